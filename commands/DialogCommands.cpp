@@ -1,0 +1,77 @@
+// Dialog statements: msg, inputbox, ynbox, and readfile of data files.
+#include "commands/DialogCommands.h"
+
+#include "commands/DataItems.h"
+#include "engine/Engine.h"
+#include "engine/Numbers.h"
+#include "engine/Skeleton.h"
+
+namespace wendro {
+namespace {
+
+// RestoreCase, ResetScratch, cut [count] parameters and unescape them all,
+// the last first.
+void takeTextParameters(RunState& s, int count) {
+  RestoreCase(s);
+  ResetScratch(s);
+  cutParameters(s, count);
+  for (int i = count; i >= 1; --i) Unescape(s.ParamText[i]);
+}
+
+void msg(Engine& engine) {
+  RunState& s = engine.state();
+  takeTextParameters(s, 2);
+  engine.host().dialogs.messageBox(s.ParamText[1], s.ParamText[2], Buttons::Ok, Icon::None,
+                                   Answer::Ok);
+}
+
+void inputbox(Engine& engine) {
+  RunState& s = engine.state();
+  takeTextParameters(s, 3);
+  const int slot = VariableIndex(s.ParamText[1]);
+  const std::optional<Text> answer = engine.host().dialogs.inputBox(s.ParamText[2], s.ParamText[3], Text());
+  // A letter that names no variable is found only now: the answer is lost.
+  storeVariable(s, slot, answer.value_or(Text()));
+}
+
+void ynbox(Engine& engine) {
+  RunState& s = engine.state();
+  takeTextParameters(s, 3);
+  const Answer answer = engine.host().dialogs.messageBox(s.ParamText[2], s.ParamText[3],
+                                                         Buttons::YesNo, Icon::None, Answer::Yes);
+  storeVariable(s, VariableIndex(s.ParamText[1]), answer == Answer::Yes ? u"y" : u"n");
+}
+
+void readfile(Engine& engine) {
+  RunState& s = engine.state();
+  takeTextParameters(s, 3);
+  const int slot = VariableIndex(s.ParamText[1]);
+  const int count = lenientInteger(s.ParamText[2]);
+  const Text text = engine.host().files.readText(s.ParamText[3]);
+  DataItems items(text);
+  // An item number below 1 reads no item and stores the empty text.
+  Text item;
+  for (int i = 1; i <= count; ++i) {
+    if (!items.next(item)) throw Failure{failure::kPastEnd};
+  }
+  storeVariable(s, slot, item);
+}
+
+const struct {
+  Keyword keyword;
+  TextView label;
+  Handler handler;
+} kCommands[] = {
+    {Keyword::Msg, u"msg", msg},
+    {Keyword::Inputbox, u"Inputbox", inputbox},
+    {Keyword::Ynbox, u"Ynbox", ynbox},
+    {Keyword::Readfile, u"Readfile", readfile},
+};
+
+}  // namespace
+
+void installDialogCommands(Engine& engine) {
+  for (const auto& command : kCommands) engine.install(command.keyword, command.label, command.handler);
+}
+
+}  // namespace wendro

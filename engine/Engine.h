@@ -1,0 +1,124 @@
+// The engine: run control, line execution and dispatch over one run state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/Frontend.h"
+#include "engine/Keyword.h"
+#include "engine/Policy.h"
+#include "engine/RunState.h"
+#include "host/Host.h"
+
+namespace wendro {
+
+class Engine;
+
+// A command handler: reads WorkLine and CaseLine, acts, or throws a Failure.
+using Handler = void (*)(Engine&);
+
+// One entry of the command table. A handler with a label has a failure path
+// of its own: the dispatcher reports its failures under that label through
+// ReportError. A handler without a label lets failures pass to the
+// line-level (or loop-line) report.
+struct CommandEntry {
+  TextView label;
+  Handler handler = nullptr;
+};
+
+// A line of the store with what can be known of it before it runs: a line
+// without "%" and "$" always expands to itself, so its lower-case form,
+// its block markers and its keyword are fixed.
+struct PreparedLine {
+  bool fixed = false;       // expands to itself
+  Text lower;               // lower-case form, when fixed
+  std::uint8_t markers = 0; // block markers found in the lower-case form
+  int keyword = -1;         // first keyword, when fixed
+};
+
+class Engine : public HostEvents {
+ public:
+  Engine(Host& host, RunFrontend& frontend, EnginePolicy policy = EnginePolicy::editor());
+  ~Engine() override;
+
+  RunState& state() { return m_state; }
+  const RunState& state() const { return m_state; }
+  Host& host() { return m_host; }
+  RunFrontend& frontend() { return m_frontend; }
+  const EnginePolicy& policy() const { return m_policy; }
+
+  // Installs the handler of a keyword. Keywords without a handler end their
+  // line with the line-level report of an unexpected failure.
+  void install(Keyword keyword, TextView label, Handler handler);
+
+  // Choosing RUN: starts a run when none is in progress, else asks it to stop.
+  void StartRun(const Text& editorText);
+  // The end-of-run clean-up.
+  void EndRun();
+  bool running() const;
+
+  // Executes SourceLine as line LineNo of the store.
+  void ExecuteLine();
+  // Identifies and executes the statement in WorkLine (expanded, lower case).
+  void DispatchStatement();
+  // Runs the collected go/ loop (the /back line).
+  void RunLoop();
+
+  // The failure path of a handler: CommandLabel := [label], then ReportError.
+  void failStatement(TextView label, int number);
+  // ReportError, or the policy's replacement.
+  void ReportError(int number);
+
+  // Shows an OK-only message box.
+  void showMessage(const Text& text, const Text& title, Icon icon = Icon::None);
+
+  // HostEvents.
+  void windowClicked(WindowId window) override;
+  void stageEscapePressed() override;
+
+  // Resets the loop state: no loop open, the buffer empty.
+  void resetLoopState();
+
+  // The failure number of a line that matches no statement, where that is a
+  // failure (stand-alone runtime).
+  static constexpr int kInvalidStatementFailure = 1005;
+
+  // Number of statements executed since the engine was made (for benchmarks).
+  std::uint64_t statementsExecuted() const { return m_statements; }
+  // Seconds the last run spent preprocessing, and running its lines.
+  double preprocessSeconds() const { return m_preprocessSeconds; }
+  double linesSeconds() const { return m_linesSeconds; }
+
+ private:
+  void runLines();
+  void executeLine(const PreparedLine& prepared);
+  void executeLoopLine(int slot);
+  // Expands SourceLine into WorkLine and CaseLine; false for an empty line.
+  bool expand(const Text& source, const PreparedLine& prepared, std::uint8_t& markers,
+              int& keyword);
+  void collectLoopLine();
+  void dispatch(int keyword, std::uint8_t markers);
+  void callHandler(int keyword);
+  void invalidStatement();
+  void lineLevelReport(int number);
+  void loopLineReport(int number);
+
+  RunState m_state;
+  Host& m_host;
+  RunFrontend& m_frontend;
+  EnginePolicy m_policy;
+  std::array<CommandEntry, kKeywordCount> m_commands{};
+  std::vector<PreparedLine> m_prepared;                       // parallel to LineTable
+  std::array<PreparedLine, kLoopBufferSize + 1> m_loopPrepared;  // parallel to LoopBuffer
+  std::optional<WindowState> m_savedEditorState;  // taken before minimising
+  std::uint64_t m_statements = 0;
+  double m_preprocessSeconds = 0;
+  double m_linesSeconds = 0;
+};
+
+// Fills [prepared] for [source].
+void prepareLine(const Text& source, PreparedLine& prepared);
+
+}  // namespace wendro

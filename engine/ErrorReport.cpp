@@ -1,0 +1,103 @@
+// Error reporting: ReportError with its table of messages, and the line-level
+// and loop-line reports of failures that no handler took.
+#include "engine/ErrorReport.h"
+
+#include "engine/Engine.h"
+#include "engine/Messages.h"
+#include "engine/Numbers.h"
+
+namespace wendro {
+namespace {
+
+struct FailureMessage {
+  int number;
+  TextView text;
+};
+
+constexpr FailureMessage kFailureMessages[] = {
+    {5, u"ﾊﾟﾗﾒｰﾀが指定されていません"},
+    {6, u"数値が大き過ぎます"},
+    {7, u"ﾒﾓﾘが足りません"},
+    {9, u"変数がａからｚの範囲内で指定されていません"},
+    {11, u"ｾﾞﾛで割ることはできません"},
+    {28, u"ｽﾀｯｸ領域が不足"},
+    {51, u"内部ｴﾗｰ"},
+    {53, u"指定のﾌｧｲﾙが見つかりません"},
+    {61, u"ﾃﾞｨｽｸの空き容量が不足しています"},
+    {62, u"ﾌｧｲﾙにこれ以上ﾃﾞｰﾀがありません"},
+    {68, u"ﾃﾞｨｽｸが準備されていません"},
+    {71, u"ﾃﾞｨｽｸが準備されていません"},
+    {75, u"ﾄﾞﾗｲﾌﾞの準備ができていないか、ﾊﾟｽ\x19ﾌｧｲﾙ名が無効です"},
+    {76, u"指定のﾊﾟｽが見つかりません"},
+    {989, u"増減値が指定されていない(または０が指定された)ので無限ループに陥ります"},
+    {990, u"初期値と終了条件に対して増減値が不適切なため無限ループに陥ります"},
+    {999, u"go/ 命令が二重宣言されています"},
+    {1001, u"最小値が最大値を上回っています"},
+    {1002, u"ﾌｫﾝﾄｻｲｽﾞが不正です"},
+    {1003, u"ﾊﾟﾗﾒｰﾀの指定が正しくありません"},
+};
+
+}  // namespace
+
+std::optional<TextView> failureMessage(int number) {
+  for (const FailureMessage& entry : kFailureMessages) {
+    if (entry.number == number) return entry.text;
+  }
+  return std::nullopt;
+}
+
+void Engine::ReportError(int number) {
+  RunState& s = m_state;
+  if (m_policy.reporter != nullptr) {
+    m_policy.reporter->report(*this, number);
+    return;
+  }
+  // 1. The head: the line as stored and the command's label.
+  Text text = s.SourceLine + u"\r\r" + s.CommandLabel + Text(message::kCommandHead) + u"\r\r";
+  // 2. Mode 1 ignores failures.
+  if (s.ErrorMode == 1) return;
+  const Text title(message::kEditorTitle);
+  if (const auto known = failureMessage(number)) {
+    // 3. A message of the table.
+    showMessage(text + Text(*known), title);
+    s.CommandLabel.clear();
+    if (s.ErrorMode == 2) s.StopFlag = kTrue;
+  } else {
+    // 4. The fallback: the number.
+    if (s.ErrorMode == 2) s.StopFlag = kTrue;
+    showMessage(text + numberText(static_cast<long>(number)) + Text(message::kFallbackTail), title);
+  }
+}
+
+void Engine::lineLevelReport(int number) {
+  RunState& s = m_state;
+  if (s.ErrorMode == 1) return;
+  const Text line = numberText(static_cast<long>(s.LineNo));
+  if (number == failure::kParameter) {
+    showMessage(line + Text(message::kLineParameter), Text(message::kEditorTitle));
+  } else {
+    showMessage(line + Text(message::kLineUnexpected) + numberText(static_cast<long>(number)) +
+                    Text(message::kReportToAuthor),
+                Text(message::kRunTitle));
+    s.StopFlag = kTrue;
+  }
+  if (s.ErrorMode == 2) s.StopFlag = kTrue;
+}
+
+void Engine::loopLineReport(int number) {
+  RunState& s = m_state;
+  if (s.ErrorMode == 1) return;
+  const Text head = numberText(static_cast<long>(s.LineNo)) + Text(message::kInLoop) +
+                    numberText(static_cast<long>(s.LoopLineNo));
+  if (number == failure::kParameter) {
+    // A failure 5 in a loop line never stops the run.
+    showMessage(head + Text(message::kLoopParameter), Text(message::kEditorTitle));
+    return;
+  }
+  showMessage(head + Text(message::kLoopUnexpected) + numberText(static_cast<long>(number)) +
+                  Text(message::kReportToAuthor),
+              Text(message::kRunTitle));
+  if (s.ErrorMode == 2) s.StopFlag = kTrue;
+}
+
+}  // namespace wendro

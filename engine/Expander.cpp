@@ -1,0 +1,130 @@
+// Line expansion: special values, escapes and variable references.
+#include "engine/Expander.h"
+
+#include <cstdio>
+
+#include "engine/Numbers.h"
+#include "host/Failure.h"
+
+namespace wendro {
+namespace {
+
+bool mayHoldTokens(const Text& line) {
+  return line.find(u'%') != Text::npos || line.find(u"$$") != Text::npos;
+}
+
+Text twoDigits(int value) {
+  return Text{static_cast<char16_t>(u'0' + value / 10 % 10), static_cast<char16_t>(u'0' + value % 10)};
+}
+
+Text randomValue(RunState& state, Host& host) {
+  const float r = host.clock.nextRandom();
+  const float value = r * static_cast<float>(state.RandomSpan) + static_cast<float>(state.RandomBase);
+  return plainNumberText(static_cast<long>(roundToInteger(value)));
+}
+
+Text pixels(double twips, double twipsPerPixel) {
+  const float value = static_cast<float>(twips) / static_cast<float>(twipsPerPixel);
+  return numberText(static_cast<double>(value));
+}
+
+// The value of token row [row] of the table below.
+Text tokenValue(int row, RunState& state, Host& host) {
+  switch (row) {
+    case 0: return u"|";
+    case 1: return Text{kEscapeMark, u'3'};
+    case 2: return Text{kEscapeMark, u'4'};
+    case 3: return WindowsDirectory(host);
+    case 4: return randomValue(state, host);
+    case 5: return host.files.programFolder();
+    case 6: return host.files.currentDirectory();
+    case 7: return u"\r";
+    case 8: return state.CommandLineText;
+    case 9: return pixels(host.windows.screenWidthTwips(), host.windows.twipsPerPixelX());
+    case 10: return pixels(host.windows.screenHeightTwips(), host.windows.twipsPerPixelY());
+    case 11: {
+      const LocalTime t = host.clock.now();
+      return twoDigits(t.hour) + u":" + twoDigits(t.minute) + u":" + twoDigits(t.second);
+    }
+    case 12: {
+      const LocalTime t = host.clock.now();
+      char buffer[16];
+      std::snprintf(buffer, sizeof buffer, "%04d", t.year % 10000);
+      return twoDigits(t.month) + u"-" + twoDigits(t.day) + u"-" + ascii(buffer);
+    }
+    case 13: return Text{kEscapeMark, u'0'};
+    case 14: return Text{kEscapeMark, u'2'};
+    default: return Text{kEscapeMark, u'1'};
+  }
+}
+
+// The tokens in the order a pass looks for them. After rows 5 (%r) and 9
+// (%m) a pass ends when nothing that could match is left.
+constexpr TextView kTokens[] = {u"%i", u"$$", u"%%", u"%w", u"%r", u"%a", u"%c", u"%n",
+                                u"%m", u"%x", u"%y", u"%t", u"%d", u"%(", u"%,", u"%)"};
+constexpr int kTokenCount = 16;
+
+void checkBounds(const Text& line, int passes) {
+  if (passes > kMaximumExpansionPasses || line.size() > kMaximumLineLength) {
+    throw Failure{failure::kOutOfMemory};
+  }
+}
+
+}  // namespace
+
+Text WindowsDirectory(Host& host) {
+  Text directory = host.files.windowsDirectory();
+  const size_t nul = directory.find(u'\0');
+  if (nul != Text::npos) directory.resize(nul);
+  if (directory.size() > 144) directory.resize(144);
+  return directory;
+}
+
+void ExpandLine(RunState& state, Host& host) {
+  Text& line = state.WorkLine;
+  if (mayHoldTokens(line)) {
+    for (int passes = 1;; ++passes) {
+      checkBounds(line, passes);
+      bool replaced = false;
+      bool finished = false;
+      for (int row = 0; row < kTokenCount; ++row) {
+        const size_t at = line.find(kTokens[row]);
+        if (at != Text::npos) {
+          line.replace(at, 2, tokenValue(row, state, host));
+          replaced = true;
+        }
+        if ((row == 4 || row == 8) && !mayHoldTokens(line)) {
+          finished = true;
+          break;
+        }
+      }
+      if (finished || !replaced) break;
+    }
+  }
+  ExpandVariables(state);
+}
+
+void ExpandVariables(RunState& state) {
+  Text& line = state.WorkLine;
+  if (line.find(u'$') == Text::npos) return;
+  for (int passes = 1;; ++passes) {
+    checkBounds(line, passes);
+    bool replaced = false;
+    for (int slot = 1; slot <= kVariableCount; ++slot) {
+      const char16_t letter = static_cast<char16_t>(u'a' + slot - 1);
+      const char16_t reference[] = {u'$', letter};
+      const size_t at = line.find(TextView(reference, 2));
+      if (at != Text::npos) {
+        line.replace(at, 2, state.Variables[slot]);
+        replaced = true;
+      }
+      if ((letter == u'b' || letter == u'd' || letter == u'g' || letter == u'k' || letter == u'r') &&
+          line.find(u'$') == Text::npos) {
+        return;
+      }
+    }
+    if (!replaced) return;
+  }
+}
+
+}  // namespace wendro

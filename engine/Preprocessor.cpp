@@ -1,0 +1,236 @@
+// The source preprocessor.
+//
+// Every pass is a plain substitution on the whole program text in WorkLine:
+// searches are exact, case-sensitive and find the first occurrence in the
+// whole text.
+#include "engine/Preprocessor.h"
+
+#include <vector>
+
+#include "engine/Messages.h"
+
+namespace wendro {
+namespace {
+
+constexpr size_t npos = Text::npos;
+constexpr char16_t CR = u'\r';
+
+// The letter-case forms of the subroutine keyword, in the order they are
+// looked for: the first form that occurs anywhere wins.
+constexpr TextView kSubForms[] = {u"sub_", u"SUB_", u"SUb_", u"Sub_",
+                                  u"suB_", u"sUB_", u"sUb_", u"SuB_"};
+
+size_t findSubKeyword(const Text& text) {
+  for (TextView form : kSubForms) {
+    const size_t at = text.find(form);
+    if (at != npos) return at;
+  }
+  return npos;
+}
+
+}  // namespace
+
+void Preprocessor::show(const Text& text) {
+  m_dialogs.messageBox(text, Text(message::kEditorTitle), Buttons::Ok, Icon::None, Answer::Ok);
+}
+
+void Preprocessor::showMacro(const Text& line, TextView text) {
+  show(line + u"\r\r" + Text(message::kMacroHead) + u"\r" + Text(text));
+}
+
+bool Preprocessor::run() {
+  m_substitutions = 0;
+  if (!removeComments()) return false;
+  splitAtBars();
+  addMargins();
+  if (!m_store.write(m_state.WorkLine)) return false;
+  if (!applyMacros()) return false;
+  if (!takeSubroutines()) return false;
+  if (!expandCalls()) return false;
+  return joinStoreLines();
+}
+
+bool Preprocessor::removeComments() {
+  Text& text = m_state.WorkLine;
+  for (;;) {
+    const size_t start = text.find(u"/*");
+    const size_t end = text.find(u"*/");
+    if (start != npos && end == npos) {
+      show(Text(message::kCommentEndMissing));
+      return false;
+    }
+    // An end mark two or more characters before the first start mark would
+    // keep doubling the text between them: it has no start of its own.
+    if ((start == npos && end != npos) || (start != npos && end + 2 <= start)) {
+      show(Text(message::kCommentStartMissing));
+      return false;
+    }
+    if (start == npos) return true;
+    text = text.substr(0, start) + CR + text.substr(end + 2);
+  }
+}
+
+void Preprocessor::splitAtBars() {
+  for (char16_t& c : m_state.WorkLine) {
+    if (c == u'|') c = CR;
+  }
+}
+
+void Preprocessor::addMargins() { m_state.WorkLine = Text(10, u' ') + m_state.WorkLine + u' '; }
+
+bool Preprocessor::applyMacros() {
+  std::vector<Text> lines;
+  if (!m_store.read(lines)) return false;
+  Text& text = m_state.WorkLine;
+  for (const Text& line : lines) {
+    const size_t p = line.find(u"##");
+    if (p == npos) continue;
+    if (line.size() < p + 3) {
+      showMacro(line, message::kMacroNoData);
+      return false;
+    }
+    const size_t at = text.find(line);
+    if (at == npos) {
+      showMacro(line, message::kMacroOverlap);
+      return false;
+    }
+    text.replace(at, line.size(), 1, CR);
+    const Text declaration = line.substr(p + 3);
+    const size_t blank = declaration.find(u' ');
+    if (blank == npos) {
+      showMacro(line, message::kMacroNoBlank);
+      return false;
+    }
+    const Text name = declaration.substr(0, blank);
+    const Text value = declaration.substr(blank + 1);
+    if (name.empty()) {
+      showMacro(line, message::kMacroNoName);
+      return false;
+    }
+    if (value.find(name) != npos) {
+      showMacro(line, message::kMacroSelf);
+      return false;
+    }
+    // Any new occurrence overlaps the replaced part, so the search may start
+    // just before it instead of at the start of the text.
+    for (size_t from = text.find(name); from != npos;) {
+      text.replace(from, name.size(), value);
+      if (++m_substitutions > kMaximumSubstitutions || text.size() > kMaximumProgramLength) {
+        showMacro(line, message::kRunaway);
+        return false;
+      }
+      from = text.find(name, from >= name.size() - 1 ? from - (name.size() - 1) : 0);
+    }
+  }
+  return true;
+}
+
+bool Preprocessor::takeSubroutines() {
+  Text& text = m_state.WorkLine;
+  const Text misuse(message::kBraceMisuse);
+  for (;;) {
+    const size_t k = findSubKeyword(text);
+    const size_t c = text.find(u'}');
+    if (k != npos && c != npos) {
+      const size_t o = text.find(u'{');
+      if (o == npos || o < k + 4 || c < o) {
+        show(misuse);
+        return false;
+      }
+      const Text name = text.substr(k + 4, o - k - 4);
+      int slot = 1;
+      for (;; ++slot) {
+        if (m_state.SubNames[slot].empty()) {
+          m_state.SubNames[slot] = name;
+          break;
+        }
+        if (m_state.SubNames[slot] == name) {
+          show(Text(message::kSubPrefix) + name + Text(message::kSubTwice));
+          return false;
+        }
+        if (slot == kSubroutineSlots) {
+          show(Text(message::kSubTooMany));
+          return false;
+        }
+      }
+      m_state.SubBodies[slot] = text.substr(o + 1, c - o - 1);
+    }
+    if (c == npos && k != npos) {
+      show(Text(message::kSubEndMissing));
+      return false;
+    }
+    if (k == npos && c != npos) {
+      show(Text(message::kSubStartMissing));
+      return false;
+    }
+    if (c != npos) {
+      // The declaration goes from its keyword to its "}" and the one
+      // character after it, normally the line break.
+      if (c + 2 > text.size()) {
+        show(misuse);
+        return false;
+      }
+      text = text.substr(0, k) + CR + text.substr(c + 2);
+    }
+    if (k == npos) return true;
+  }
+}
+
+bool Preprocessor::expandCalls() {
+  Text& text = m_state.WorkLine;
+  for (;;) {
+    const size_t b = text.find(u"%:");
+    const size_t e = text.find(u":%");
+    if (b != npos && e != npos) {
+      if (e < b + 2) {
+        show(Text(message::kBraceMisuse));
+        return false;
+      }
+      const Text name = text.substr(b + 2, e - b - 2);
+      int entry = 1;
+      while (m_state.SubNames[entry] != name) {
+        if (entry == kSubroutineSlots) {
+          show(name + Text(message::kSubUndefined));
+          return false;
+        }
+        ++entry;
+      }
+      text.replace(b, e + 2 - b, m_state.SubBodies[entry]);
+      if (++m_substitutions > kMaximumSubstitutions || text.size() > kMaximumProgramLength) {
+        show(name + Text(message::kSubSelf));
+        return false;
+      }
+    }
+    if (e == npos && b != npos) {
+      show(Text(message::kCallEndMissing));
+      return false;
+    }
+    if (b == npos && e != npos) {
+      show(Text(message::kCallStartMissing));
+      return false;
+    }
+    if (b == npos) return true;
+  }
+}
+
+bool Preprocessor::joinStoreLines() {
+  if (!m_store.write(m_state.WorkLine)) return false;
+  std::vector<Text> lines;
+  if (!m_store.read(lines)) return false;
+  Text joined;
+  for (Text& line : lines) {
+    if (line.find(u"##") != npos) line.clear();
+    size_t first = 0;
+    while (first < line.size() && line[first] == u' ' && line.size() - first > 1) ++first;
+    if (line.size() - first == 1) {
+      line.clear();
+      first = 0;
+    }
+    joined += CR;
+    joined.append(line, first);
+  }
+  m_state.WorkLine = std::move(joined);
+  return true;
+}
+
+}  // namespace wendro

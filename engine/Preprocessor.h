@@ -1,0 +1,46 @@
+// The source preprocessor: comments, line separators, macros and subroutines
+// are resolved as plain text before a run.
+#pragma once
+
+#include "engine/ProgramStore.h"
+#include "engine/RunState.h"
+#include "host/Host.h"
+
+namespace wendro {
+
+// Bounds on the substitutions, so that text that keeps regenerating itself
+// is reported instead of running on.
+inline constexpr size_t kMaximumProgramLength = 16 * 1024 * 1024;
+inline constexpr long kMaximumSubstitutions = 200000;
+
+class Preprocessor {
+ public:
+  Preprocessor(RunState& state, ProgramStore& store, Dialogs& dialogs)
+      : m_state(state), m_store(store), m_dialogs(dialogs) {}
+
+  // Rewrites WorkLine (the editor text, CR LF lines) into the final program
+  // text, which starts with a CR. False after a message has been shown.
+  bool run();
+
+  // The passes, in their order.
+  bool removeComments();
+  void splitAtBars();
+  void addMargins();
+  bool applyMacros();
+  bool takeSubroutines();
+  bool expandCalls();
+  // Writes WorkLine to the store, reads it back and joins its lines: lines
+  // with "##" are emptied, leading blanks go, a one-character line empties.
+  bool joinStoreLines();
+
+ private:
+  void show(const Text& text);
+  void showMacro(const Text& line, TextView text);
+
+  RunState& m_state;
+  ProgramStore& m_store;
+  Dialogs& m_dialogs;
+  long m_substitutions = 0;
+};
+
+}  // namespace wendro

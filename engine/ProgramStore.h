@@ -1,0 +1,30 @@
+// The program store "trnce.dat" in the Windows directory: the preprocessed
+// program of the last run or build.
+#pragma once
+
+#include <vector>
+
+#include "host/Host.h"
+
+namespace wendro {
+
+class ProgramStore {
+ public:
+  explicit ProgramStore(Host& host) : m_host(host) {}
+
+  // The Windows directory, "\", "trnce.dat".
+  Text path();
+
+  // Truncates the store and writes [text] and CR LF. A store that cannot be
+  // written shows a message naming the file and returns false.
+  bool write(const Text& text);
+
+  // Reads the store line by line (CR LF or a lone CR ends a line). A store
+  // that cannot be read shows a message naming the file and returns false.
+  bool read(std::vector<Text>& lines);
+
+ private:
+  Host& m_host;
+};
+
+}  // namespace wendro

@@ -1,0 +1,52 @@
+// Run control statements: bell, /end, /restart, /bp, and the stand-alone
+// runtime's !reboot and !down.
+#include "engine/Engine.h"
+#include "engine/EngineStatements.h"
+#include "engine/Messages.h"
+
+namespace wendro {
+namespace {
+
+void bell(Engine& engine) { engine.host().sound.beep(); }
+
+void end(Engine& engine) { engine.state().StopFlag = kTrue; }
+
+// RestartProgram: a new copy of this program, minimised, then this process
+// ends at once, without EndRun, end message or saving anything.
+void restart(Engine& engine) {
+  Host& host = engine.host();
+  Text command = host.files.programFolder();
+  if (command.empty() || (command.back() != u'/' && command.back() != u'\\')) command += u'/';
+  command += host.files.programName();
+  host.processes.start(command, StartWindow::Minimised);
+  host.processes.exitNow(0);
+}
+
+// BreakpointPrompt: Yes stops the run.
+void breakpoint(Engine& engine) {
+  const Answer answer = engine.host().dialogs.messageBox(
+      Text(message::kBreakpointQuestion), Text(message::kBreakpointTitle), Buttons::YesNo,
+      Icon::None, Answer::Yes);
+  if (answer == Answer::Yes) engine.state().StopFlag = kTrue;
+}
+
+// Carried out only where the policy does not refuse them; the result of the
+// request is ignored.
+void reboot(Engine& engine) { engine.host().processes.exitWindows(67); }
+void down(Engine& engine) { engine.host().processes.exitWindows(1); }
+
+const struct {
+  Keyword keyword;
+  Handler handler;
+} kStatements[] = {
+    {Keyword::Bell, bell},         {Keyword::End, end},   {Keyword::Restart, restart},
+    {Keyword::Breakpoint, breakpoint}, {Keyword::Reboot, reboot}, {Keyword::Down, down},
+};
+
+}  // namespace
+
+void installRunControlStatements(Engine& engine) {
+  for (const auto& statement : kStatements) engine.install(statement.keyword, u"", statement.handler);
+}
+
+}  // namespace wendro

@@ -1,0 +1,87 @@
+// The event log and the host parts that write to it.
+#include "host/log/EventLog.h"
+
+namespace wendro {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kButtonNames[] = {"ok", "yesno", "yesnocancel"};
+constexpr const char* kIconNames[] = {"none", "exclamation", "critical"};
+constexpr const char* kAnswerNames[] = {"ok", "yes", "no", "cancel"};
+
+}  // namespace
+
+EventLog::EventLog(const std::string& path) {
+  if (!path.empty()) m_file = std::fopen(path.c_str(), "ae");
+}
+
+EventLog::~EventLog() {
+  if (m_file) std::fclose(m_file);
+}
+
+void EventLog::write(const Json& event) {
+  if (!m_file) return;
+  const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  std::fwrite(line.data(), 1, line.size(), m_file);
+  std::fflush(m_file);
+}
+
+Answer LoggingDialogs::messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
+                                  Answer defaultButton) {
+  const Answer answer = m_inner.messageBox(text, title, buttons, icon, defaultButton);
+  m_log.write({{"event", "msgbox"},
+               {"title", toUtf8(title)},
+               {"text", toUtf8(text)},
+               {"buttons", kButtonNames[static_cast<int>(buttons)]},
+               {"icon", kIconNames[static_cast<int>(icon)]},
+               {"answer", kAnswerNames[static_cast<int>(answer)]}});
+  return answer;
+}
+
+std::optional<Text> LoggingDialogs::inputBox(const Text& prompt, const Text& title,
+                                             const Text& defaultText) {
+  const std::optional<Text> answer = m_inner.inputBox(prompt, title, defaultText);
+  m_log.write({{"event", "inputbox"},
+               {"title", toUtf8(title)},
+               {"prompt", toUtf8(prompt)},
+               {"default", toUtf8(defaultText)},
+               {"answer", answer ? Json(toUtf8(*answer)) : Json(nullptr)}});
+  return answer;
+}
+
+void LoggingSound::mciSend(const Text& command) {
+  m_log.write({{"event", "mci"}, {"command", toUtf8(command)}});
+  m_inner.mciSend(command);
+}
+
+void LoggingSound::playWave(const std::optional<Text>& path, int flags) {
+  Json event = {{"event", "wave"}, {"flags", flags}};
+  if (path) event["path"] = toUtf8(*path);
+  m_log.write(event);
+  m_inner.playWave(path, flags);
+}
+
+void LoggingSound::beep() {
+  m_log.write({{"event", "beep"}});
+  m_inner.beep();
+}
+
+void LoggingProcesses::start(const Text& commandLine, StartWindow window) {
+  m_log.write({{"event", "start"},
+               {"command", toUtf8(commandLine)},
+               {"window", window == StartWindow::Normal ? "normal" : "minimised"}});
+  m_inner.start(commandLine, window);
+}
+
+void LoggingProcesses::openFolder(const Text& path) {
+  m_log.write({{"event", "folder"}, {"path", toUtf8(path)}});
+  m_inner.openFolder(path);
+}
+
+void LoggingProcesses::exitWindows(int flags) {
+  m_log.write({{"event", "power"}, {"flags", flags}});
+  if (m_carryOutPower) m_inner.exitWindows(flags);
+}
+
+}  // namespace wendro

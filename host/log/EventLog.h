@@ -1,0 +1,77 @@
+// The event log: one JSON object per line for every dialog, sound, process
+// and power request, in the order they are made.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "host/Host.h"
+
+namespace wendro {
+
+class EventLog {
+ public:
+  // Appends to [path]; an empty path logs nothing.
+  explicit EventLog(const std::string& path);
+  ~EventLog();
+  EventLog(const EventLog&) = delete;
+  EventLog& operator=(const EventLog&) = delete;
+
+  bool open() const { return m_file != nullptr; }
+  // Writes [event] as one line and flushes it, so that nothing is lost when
+  // the process ends at once.
+  void write(const nlohmann::ordered_json& event);
+
+ private:
+  std::FILE* m_file = nullptr;
+};
+
+// Dialogs that log each box with its answer.
+class LoggingDialogs : public Dialogs {
+ public:
+  LoggingDialogs(Dialogs& inner, EventLog& log) : m_inner(inner), m_log(log) {}
+  Answer messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
+                    Answer defaultButton) override;
+  std::optional<Text> inputBox(const Text& prompt, const Text& title,
+                               const Text& defaultText) override;
+
+ private:
+  Dialogs& m_inner;
+  EventLog& m_log;
+};
+
+// Sound that logs each request before it is carried out.
+class LoggingSound : public Sound {
+ public:
+  LoggingSound(Sound& inner, EventLog& log) : m_inner(inner), m_log(log) {}
+  void mciSend(const Text& command) override;
+  void playWave(const std::optional<Text>& path, int flags) override;
+  void beep() override;
+
+ private:
+  Sound& m_inner;
+  EventLog& m_log;
+};
+
+// Processes that log each start, folder window and power request before it
+// is carried out; power requests are carried out only when [carryOutPower].
+class LoggingProcesses : public Processes {
+ public:
+  LoggingProcesses(Processes& inner, EventLog& log, bool carryOutPower)
+      : m_inner(inner), m_log(log), m_carryOutPower(carryOutPower) {}
+  void start(const Text& commandLine, StartWindow window) override;
+  void openFolder(const Text& path) override;
+  void exitWindows(int flags) override;
+  void exitNow(int status) override { m_inner.exitNow(status); }
+  Text commandLine() override { return m_inner.commandLine(); }
+
+ private:
+  Processes& m_inner;
+  EventLog& m_log;
+  bool m_carryOutPower;
+};
+
+}  // namespace wendro

@@ -1,0 +1,22 @@
+// Paths as programs write them, turned into paths of this platform.
+#pragma once
+
+#include <string>
+
+#include "host/Text.h"
+
+namespace wendro {
+
+// Both "\" and "/" separate; the result is UTF-8. When the path does not
+// exist as written, each of its parts is matched without regard to letter
+// case (the exact name wins, else the first in sorted order).
+std::string nativePath(const Text& path);
+
+// A native path back as text, with "/" separators.
+Text textFromNative(const std::string& path);
+
+// The folder that holds [native]: "." for a bare name, "/" for a name in the
+// root.
+std::string folderOfNative(const std::string& native);
+
+}  // namespace wendro

@@ -1,0 +1,31 @@
+// Text files, the file system and locations on POSIX.
+#pragma once
+
+#include "host/Host.h"
+
+namespace wendro {
+
+class PosixFileSystem : public FileSystem {
+ public:
+  std::vector<Text> readLines(const Text& path) override;
+  Text readText(const Text& path) override;
+  void writeText(const Text& path, const Text& text) override;
+
+  void copyFile(const Text& source, const Text& target) override;
+  void deleteFile(const Text& path) override;
+  void makeDirectory(const Text& path) override;
+  void changeDirectory(const Text& path) override;
+  void changeDrive(const Text& letter) override;
+  Text currentDirectory() override;
+  bool findFirstFile(const Text& pattern) override;
+
+  Text windowsDirectory() override;
+  Text programFolder() override;
+  Text programName() override;
+};
+
+// Splits decoded text into lines: CR LF or a lone CR ends a line, a lone LF
+// stays inside it, and the last line may end at the end of the text.
+std::vector<Text> splitStoreLines(const Text& text);
+
+}  // namespace wendro
