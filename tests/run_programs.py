@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Runs the program tests of one folder through `wendro run --headless`.
+
+Each case is NAME.prg with its expected event log NAME.events (one JSON object
+a line, compared object by object). Optional files beside it:
+  NAME.args    extra runner arguments, one a line; {work} and {tmp} are
+               replaced by the case's working folder and its temporary folder
+  NAME.in      standard input (answers to dialogs); empty input otherwise
+  NAME.files/  copied into the working folder before the run
+  NAME.check   Python run after the run with `work`, `windir`, `tmp`,
+               `events` (the parsed log), `stdout`, `stderr` and `status`;
+               it fails the case by raising (assert)
+  NAME.status  the expected exit status (0 otherwise)
+The working folder is the current directory of the run, and WENDRO_WINDIR is
+a fresh folder, so that cases never see each other's files.
+
+Usage: run_programs.py WENDRO FOLDER [NAME ...]
+With WENDRO_REGENERATE=1 the expected logs are written from the runs: only
+for writing new cases, whose logs must then be read line by line.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+def read_events(path):
+    events = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            if line.strip():
+                try:
+                    events.append(json.loads(line))
+                except json.JSONDecodeError as error:
+                    raise AssertionError(f"{path}:{number}: not JSON: {error}")
+    return events
+
+
+def run_case(wendro, folder, name):
+    base = os.path.join(folder, name)
+    tmp = tempfile.mkdtemp(prefix=f"wendro-{name}-")
+    try:
+        work = os.path.join(tmp, "work")
+        windir = os.path.join(tmp, "win")
+        if os.path.isdir(base + ".files"):
+            shutil.copytree(base + ".files", work, symlinks=True)
+        else:
+            os.makedirs(work)
+        os.makedirs(windir)
+        args = []
+        if os.path.exists(base + ".args"):
+            with open(base + ".args", encoding="utf-8") as f:
+                args = [line.rstrip("\n").replace("{work}", work).replace("{tmp}", tmp)
+                        for line in f if line.strip()]
+        stdin = b""
+        if os.path.exists(base + ".in"):
+            with open(base + ".in", "rb") as f:
+                stdin = f.read()
+        events_path = os.path.join(tmp, "events.jsonl")
+        env = dict(os.environ)
+        env["WENDRO_WINDIR"] = windir
+        env["QT_QPA_PLATFORM"] = "offscreen"
+        env.pop("WENDRO_EVENTS", None)
+        command = [wendro, "run", "--headless", "--events", events_path] + args + \
+                  [os.path.abspath(base + ".prg")]
+        result = subprocess.run(command, cwd=work, input=stdin, capture_output=True,
+                                env=env, timeout=120)
+        events = read_events(events_path) if os.path.exists(events_path) else []
+        expected_status = 0
+        if os.path.exists(base + ".status"):
+            with open(base + ".status") as f:
+                expected_status = int(f.read().strip())
+        problems = []
+        if result.returncode != expected_status:
+            problems.append(f"exit status {result.returncode}, expected {expected_status}")
+        if os.environ.get("WENDRO_REGENERATE") == "1":
+            with open(base + ".events", "w", encoding="utf-8") as f:
+                for event in events:
+                    f.write(json.dumps(event, ensure_ascii=False) + "\n")
+        expected = read_events(base + ".events")
+        if events != expected:
+            problems.append("event log differs:")
+            for i in range(max(len(events), len(expected))):
+                got = events[i] if i < len(events) else None
+                want = expected[i] if i < len(expected) else None
+                if got != want:
+                    problems.append(f"  event {i + 1}: expected {json.dumps(want, ensure_ascii=False)}")
+                    problems.append(f"  event {i + 1}: got      {json.dumps(got, ensure_ascii=False)}")
+        if os.path.exists(base + ".check"):
+            with open(base + ".check", encoding="utf-8") as f:
+                code = f.read()
+            scope = {"work": work, "windir": windir, "tmp": tmp, "events": events,
+                     "stdout": result.stdout.decode("utf-8", "replace"),
+                     "stderr": result.stderr.decode("utf-8", "replace"),
+                     "status": result.returncode, "folder": folder}
+            try:
+                exec(compile(code, base + ".check", "exec"), scope)
+            except Exception as error:  # the check's own failure, reported as the case's
+                problems.append(f"check failed: {type(error).__name__}: {error}")
+        if problems and result.stderr:
+            problems.append("stderr: " + result.stderr.decode("utf-8", "replace").strip()[-2000:])
+        return problems
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    wendro, folder = sys.argv[1], sys.argv[2]
+    names = sys.argv[3:] or sorted(f[:-4] for f in os.listdir(folder) if f.endswith(".prg"))
+    passed = failed = 0
+    for name in names:
+        try:
+            problems = run_case(wendro, folder, name)
+        except (AssertionError, OSError, subprocess.TimeoutExpired) as error:
+            problems = [str(error)]
+        if problems:
+            failed += 1
+            print(f"FAIL {os.path.basename(folder)}/{name}")
+            for problem in problems:
+                print("    " + problem)
+        else:
+            passed += 1
+            print(f"ok   {os.path.basename(folder)}/{name}")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
