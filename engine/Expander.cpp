@@ -64,8 +64,10 @@ constexpr TextView kTokens[] = {u"%i", u"$$", u"%%", u"%w", u"%r", u"%a", u"%c",
                                 u"%m", u"%x", u"%y", u"%t", u"%d", u"%(", u"%,", u"%)"};
 constexpr int kTokenCount = 16;
 
-void checkBounds(const Text& line, int passes) {
-  if (passes > kMaximumExpansionPasses || line.size() > kMaximumLineLength) {
+// Counts one more pass over [line] against the budget of the expansion.
+void checkBounds(const Text& line, size_t& work) {
+  work += line.size() + kPassCost;
+  if (work > kExpansionBudget || line.size() > kMaximumLineLength) {
     throw Failure{failure::kOutOfMemory};
   }
 }
@@ -83,8 +85,9 @@ Text WindowsDirectory(Host& host) {
 void ExpandLine(RunState& state, Host& host) {
   Text& line = state.WorkLine;
   if (mayHoldTokens(line)) {
-    for (int passes = 1;; ++passes) {
-      checkBounds(line, passes);
+    size_t work = 0;
+    for (;;) {
+      checkBounds(line, work);
       bool replaced = false;
       bool finished = false;
       for (int row = 0; row < kTokenCount; ++row) {
@@ -107,8 +110,9 @@ void ExpandLine(RunState& state, Host& host) {
 void ExpandVariables(RunState& state) {
   Text& line = state.WorkLine;
   if (line.find(u'$') == Text::npos) return;
-  for (int passes = 1;; ++passes) {
-    checkBounds(line, passes);
+  size_t work = 0;
+  for (;;) {
+    checkBounds(line, work);
     bool replaced = false;
     for (int slot = 1; slot <= kVariableCount; ++slot) {
       const char16_t letter = static_cast<char16_t>(u'a' + slot - 1);

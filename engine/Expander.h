@@ -10,9 +10,12 @@ namespace wendro {
 inline constexpr char16_t kEscapeMark = u'\x12';
 
 // Bounds on one expansion, so that a value that regenerates its own token
-// fails its line instead of running on or growing without end.
-inline constexpr int kMaximumExpansionPasses = 65536;
+// fails its line instead of running on or growing without end: the line's
+// length, and the work of all passes (each pass costs the line's length and
+// a little more).
 inline constexpr size_t kMaximumLineLength = 1 << 20;
+inline constexpr size_t kExpansionBudget = 8 << 20;
+inline constexpr size_t kPassCost = 256;
 
 // Rewrites WorkLine: the special tokens and escapes, then ExpandVariables.
 // Throws 6 for a %r value outside 16 bits and 7 for a runaway expansion.

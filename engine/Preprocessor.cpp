@@ -178,6 +178,13 @@ bool Preprocessor::takeSubroutines() {
 
 bool Preprocessor::expandCalls() {
   Text& text = m_state.WorkLine;
+  // The bodies being expanded around the current call, innermost last: a
+  // call of a subroutine inside its own expansion would never end.
+  struct Expansion {
+    size_t end;  // one past the inserted body
+    int entry;
+  };
+  std::vector<Expansion> open;
   for (;;) {
     const size_t b = text.find(u"%:");
     const size_t e = text.find(u":%");
@@ -195,11 +202,19 @@ bool Preprocessor::expandCalls() {
         }
         ++entry;
       }
-      text.replace(b, e + 2 - b, m_state.SubBodies[entry]);
-      if (++m_substitutions > kMaximumSubstitutions || text.size() > kMaximumProgramLength) {
+      while (!open.empty() && open.back().end <= b) open.pop_back();
+      bool recursive = false;
+      for (const Expansion& expansion : open) recursive = recursive || expansion.entry == entry;
+      const Text& body = m_state.SubBodies[entry];
+      if (recursive || ++m_substitutions > kMaximumSubstitutions ||
+          text.size() + body.size() > kMaximumProgramLength) {
         show(name + Text(message::kSubSelf));
         return false;
       }
+      const size_t callLength = e + 2 - b;
+      text.replace(b, callLength, body);
+      for (Expansion& expansion : open) expansion.end = expansion.end + body.size() - callLength;
+      open.push_back({b + body.size(), entry});
     }
     if (e == npos && b != npos) {
       show(Text(message::kCallEndMissing));

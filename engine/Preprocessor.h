@@ -10,8 +10,8 @@ namespace wendro {
 
 // Bounds on the substitutions, so that text that keeps regenerating itself
 // is reported instead of running on.
-inline constexpr size_t kMaximumProgramLength = 16 * 1024 * 1024;
-inline constexpr long kMaximumSubstitutions = 200000;
+inline constexpr size_t kMaximumProgramLength = 4 * 1024 * 1024;
+inline constexpr long kMaximumSubstitutions = 100000;
 
 class Preprocessor {
  public:

@@ -1,0 +1,69 @@
+// A recording fake host for unit tests.
+#include "fake/FakeHost.h"
+
+#include "host/posix/PosixFileSystem.h"
+
+namespace wendro::testing {
+
+Answer FakeDialogs::messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
+                               Answer defaultButton) {
+  boxes.push_back({text, title, buttons, icon, defaultButton});
+  if (buttons == Buttons::Ok) return Answer::Ok;
+  if (answers.empty()) return defaultButton;
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::optional<Text> FakeDialogs::inputBox(const Text& prompt, const Text&, const Text&) {
+  prompts.push_back(prompt);
+  if (inputs.empty()) return std::nullopt;
+  std::optional<Text> answer = inputs.front();
+  inputs.pop_front();
+  return answer;
+}
+
+void FakeWindows::yield() {
+  ++yields;
+  while (!atYield.empty() && events) {
+    auto action = atYield.front();
+    atYield.pop_front();
+    action(*events);
+  }
+}
+
+void FakeSound::playWave(const std::optional<Text>& path, int flags) {
+  requests.push_back(u"wave " + Text(1, static_cast<char16_t>(u'0' + flags)) +
+                     (path ? u" " + *path : Text()));
+}
+
+std::vector<Text> FakeFiles::readLines(const Text& path) {
+  return splitStoreLines(readText(path));
+}
+
+Text FakeFiles::readText(const Text& path) {
+  ++reads;
+  const auto found = files.find(path);
+  if (found == files.end()) throw Failure{failure::kFileNotFound};
+  return found->second;
+}
+
+void FakeFiles::writeText(const Text& path, const Text& text) {
+  if (!storeWritable) throw Failure{failure::kPathFileAccess};
+  ++writes;
+  files[path] = text + u"\r\n";
+}
+
+Text FakeFiles::store() const {
+  const auto found = files.find(windowsFolder + u"\\trnce.dat");
+  return found == files.end() ? Text() : found->second;
+}
+
+float FakeClock::nextRandom() {
+  if (randoms.empty()) return 0;
+  const float value = randoms.front();
+  randoms.pop_front();
+  return value;
+}
+
+}  // namespace wendro::testing

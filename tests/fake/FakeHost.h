@@ -1,0 +1,153 @@
+// A recording fake host for unit tests: every request is kept, dialogs are
+// answered from a script, files live in memory.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+
+namespace wendro::testing {
+
+struct Box {
+  Text text;
+  Text title;
+  Buttons buttons;
+  Icon icon;
+  Answer defaultButton;
+};
+
+class FakeDialogs : public Dialogs {
+ public:
+  Answer messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
+                    Answer defaultButton) override;
+  std::optional<Text> inputBox(const Text& prompt, const Text& title,
+                               const Text& defaultText) override;
+
+  std::vector<Box> boxes;                        // every message box, in order
+  std::deque<Answer> answers;                    // answers to Yes/No boxes; default when empty
+  std::deque<std::optional<Text>> inputs;        // answers to input boxes; Cancel when empty
+  std::vector<Text> prompts;                     // every input box's prompt
+};
+
+class FakeWindows : public Windows {
+ public:
+  void setEventSink(HostEvents* sink) override { events = sink; }
+  void yield() override;
+  bool exists(WindowId) const override { return false; }
+  void destroy(WindowId window) override { calls.push_back("destroy " + std::to_string(static_cast<int>(window))); }
+  bool isVisible(WindowId) const override { return false; }
+  void show(WindowId) override {}
+  void hide(WindowId) override {}
+  void setWindowState(WindowId, WindowState) override {}
+  void moveTwips(WindowId, double, double) override {}
+  void setWidthTwips(WindowId, double) override {}
+  void setHeightTwips(WindowId, double) override {}
+  double outerWidthTwips(WindowId) override { return 0; }
+  double outerHeightTwips(WindowId) override { return 0; }
+  double screenWidthTwips() override { return 1024 * 15; }
+  double screenHeightTwips() override { return 768 * 15; }
+  double twipsPerPixelX() override { return 15; }
+  double twipsPerPixelY() override { return 15; }
+  void drawLine(double, double, double, double, Rgb) override {}
+  void drawBox(double, double, double, double, Rgb) override {}
+  void drawCircle(double, double, double, Rgb) override {}
+  void pointInBackColour(double, double) override {}
+  void printText(const Text&) override {}
+  PointF currentPosition() override { return {}; }
+  void setStageBackColour(Rgb) override {}
+  void setStageTextColour(Rgb) override {}
+  void setStageFontName(const Text&) override {}
+  void setStageFontSize(double) override {}
+  void setPersistentDrawing(bool) override {}
+  void paintPicture(int, double, double) override {}
+  void setLabelText(const Text&) override {}
+  void showSlotInPictureArea(int) override {}
+  void clearPictureArea() override {}
+  void loadPicture(int, const Text&) override {}
+  void clearSlot(int) override {}
+  void clearAllSlots() override { calls.push_back("clear slots"); }
+
+  HostEvents* events = nullptr;
+  std::vector<std::string> calls;
+  int yields = 0;
+  // Run at the next yield, as a click or key press the user makes then.
+  std::deque<void (*)(HostEvents&)> atYield;
+};
+
+class FakeSound : public Sound {
+ public:
+  void mciSend(const Text& command) override { requests.push_back(u"mci " + command); }
+  void playWave(const std::optional<Text>& path, int flags) override;
+  void beep() override { requests.push_back(u"beep"); }
+
+  std::vector<Text> requests;
+};
+
+class FakeFiles : public FileSystem {
+ public:
+  std::vector<Text> readLines(const Text& path) override;
+  Text readText(const Text& path) override;
+  void writeText(const Text& path, const Text& text) override;
+  void copyFile(const Text&, const Text&) override {}
+  void deleteFile(const Text&) override {}
+  void makeDirectory(const Text&) override {}
+  void changeDirectory(const Text&) override {}
+  void changeDrive(const Text&) override {}
+  Text currentDirectory() override { return currentFolder; }
+  bool findFirstFile(const Text&) override { return false; }
+  Text windowsDirectory() override { return windowsFolder; }
+  Text programFolder() override { return u"/opt/wendro"; }
+  Text programName() override { return u"wendro"; }
+
+  std::map<Text, Text> files;  // path -> content
+  Text windowsFolder = u"/win";
+  Text currentFolder = u"/home/user";
+  bool storeWritable = true;
+  int writes = 0;
+  int reads = 0;
+  // The store as the run left it.
+  Text store() const;
+};
+
+class FakeProcesses : public Processes {
+ public:
+  void start(const Text& commandLine, StartWindow) override { started.push_back(commandLine); }
+  void openFolder(const Text& path) override { folders.push_back(path); }
+  void exitWindows(int flags) override { power.push_back(flags); }
+  void exitNow(int status) override { exited.push_back(status); }
+  Text commandLine() override { return Text(); }
+
+  std::vector<Text> started;
+  std::vector<Text> folders;
+  std::vector<int> power;
+  std::vector<int> exited;
+};
+
+class FakeClock : public Clock {
+ public:
+  LocalTime now() override { return time; }
+  void sleepMilliseconds(int milliseconds) override { sleeps.push_back(milliseconds); }
+  float nextRandom() override;
+  void reseedRandom() override { ++reseeds; }
+
+  LocalTime time{2026, 7, 5, 9, 5, 0};
+  std::deque<float> randoms;  // values of nextRandom; 0 when empty
+  std::vector<int> sleeps;
+  int reseeds = 0;
+};
+
+// All parts together, with the Host the engine takes.
+struct FakeHost {
+  FakeWindows windows;
+  FakeDialogs dialogs;
+  FakeSound sound;
+  FakeFiles files;
+  FakeProcesses processes;
+  FakeClock clock;
+  Host host{windows, dialogs, sound, files, processes, clock};
+};
+
+}  // namespace wendro::testing

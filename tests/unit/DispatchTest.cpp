@@ -1,0 +1,99 @@
+// Dispatch: which keyword takes a line, and the gates before the table.
+#include <gtest/gtest.h>
+
+#include "engine/Keyword.h"
+#include "engine/Messages.h"
+#include "unit/EngineFixture.h"
+
+namespace wendro::testing {
+namespace {
+
+TEST(FindKeyword, FirstKeywordOfTheTableWins) {
+  const struct {
+    const char16_t* line;  // lower case, expanded
+    Keyword keyword;
+  } cases[] = {
+      {u"drwline(1,2,3,4,5)", Keyword::Drwline},
+      {u"xyzdrwline(1,2,3,4,5)", Keyword::Drwline},
+      {u"settext(copy this)", Keyword::Copy},
+      {u"a=msg", Keyword::Msg},
+      {u"if/(a=drwbox)", Keyword::Drwbox},
+      {u"msg(today)", Keyword::Msg},
+      {u"a=day", Keyword::Day},
+      {u"a=1+2", Keyword::Assign},
+      {u"a*-2", Keyword::Subtract},
+      {u"a/2", Keyword::Divide},
+      {u"/stop", Keyword::Divide},
+      {u"/end", Keyword::End},
+      {u"/endx", Keyword::End},
+      {u"clearall rest", Keyword::Clearall},
+      {u"go/(i=1,2,1)", Keyword::Go},
+      {u"changes", Keyword::Change},
+      {u"scrfcolor(1)", Keyword::Scrfcolor},
+      {u"screen(1)", Keyword::Screen},
+      {u"a+1", Keyword::Add},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(findKeyword(c.line), static_cast<int>(c.keyword)) << toUtf8(c.line);
+  }
+  EXPECT_EQ(findKeyword(u"hello"), -1);
+  EXPECT_EQ(findKeyword(u""), -1);
+}
+
+class DispatchTest : public EngineTest {};
+
+TEST_F(DispatchTest, KeywordInsideAVariableCounts) {
+  run(u"a=cop\r\nb=$ay(1)\r\n", 0);
+  // "b=copy(1)" is taken by copy, which finds no comma: failure 5.
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], u"b=$ay(1)\r\rFilecopy命令 ： \r\rﾊﾟﾗﾒｰﾀが指定されていません");
+}
+
+TEST_F(DispatchTest, InvalidStatementFollowsTheErrorMode) {
+  const Text expected = u"hello $x\r\r" + Text(message::kInvalidStatement);
+  run(u"hello $x\r\nmsg(after,t)\r\n", 0);
+  EXPECT_EQ(messages(), (std::vector<Text>{expected, u"after"}));
+  fake.dialogs.boxes.clear();
+  run(u"hello $x\r\nmsg(after,t)\r\n", 1);
+  EXPECT_EQ(messages(), (std::vector<Text>{u"after"}));
+  fake.dialogs.boxes.clear();
+  run(u"hello $x\r\nmsg(after,t)\r\n", 2);
+  EXPECT_EQ(messages(), (std::vector<Text>{expected}));
+  EXPECT_EQ(fake.dialogs.boxes[0].title, u"Kelp Wendro");
+}
+
+TEST_F(DispatchTest, RefusalsAreShownInEveryModeAndNeverStop) {
+  run(u"!reboot\r\n!down\r\nchange(x)\r\nmsg(after,t)\r\n", 2);
+  ASSERT_EQ(messages().size(), 4u);
+  EXPECT_EQ(messages()[0], u" 2" + Text(message::kRefusedReboot));
+  EXPECT_EQ(messages()[1], u" 3" + Text(message::kRefusedDown));
+  EXPECT_EQ(messages()[2], u" 4" + Text(message::kRefusedChange));
+  EXPECT_EQ(fake.dialogs.boxes[0].icon, Icon::Exclamation);
+  EXPECT_EQ(fake.dialogs.boxes[0].title, u"Kelp Wendro");
+  EXPECT_TRUE(fake.processes.power.empty());
+}
+
+TEST_F(DispatchTest, BellAndEndIgnoreTheRestOfTheLine) {
+  run(u"bell(whatever\r\n/end now\r\nmsg(never,t)\r\n");
+  EXPECT_EQ(fake.sound.requests.front(), u"beep");
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(DispatchTest, EndifIsTestedBeforeEnd) {
+  run(u"/endif\r\nmsg(after,t)\r\n");
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[1], u"after");
+}
+
+TEST_F(DispatchTest, StrayBackShowsItsMessageInEveryMode) {
+  run(u"/back\r\nmsg(after,t)\r\n", 1);
+  EXPECT_EQ(messages(), (std::vector<Text>{u" 2" + Text(message::kNoGo), u"after"}));
+}
+
+TEST_F(DispatchTest, EmptyLineAfterExpansionDoesNothing) {
+  run(u"$q\r\nmsg(after,t)\r\n");
+  EXPECT_EQ(messages(), (std::vector<Text>{u"after"}));
+}
+
+}  // namespace
+}  // namespace wendro::testing
