@@ -1,12 +1,24 @@
 // Installs every statement family of the command library into an engine.
 #include "commands/Commands.h"
 
+#include "commands/ClockCommands.h"
 #include "commands/DialogCommands.h"
+#include "commands/FileCommands.h"
+#include "commands/StageDrawing.h"
+#include "commands/StageGeometry.h"
+#include "commands/TextPictureWindows.h"
+#include "commands/SoundCommands.h"
 
 namespace wendro {
 
 void installAllCommands(Engine& engine) {
   installDialogCommands(engine);
+  installStageDrawingCommands(engine);
+  installStageGeometryCommands(engine);
+  installWindowCommands(engine);
+  installSoundCommands(engine);
+  installFileCommands(engine);
+  installClockCommands(engine);
 }
 
 }  // namespace wendro

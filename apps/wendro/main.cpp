@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "InterimWindows.h"
 #include "commands/Commands.h"
 #include "engine/Engine.h"
 #include "host/Cp932.h"
@@ -16,6 +15,9 @@
 #include "host/posix/PosixClock.h"
 #include "host/posix/PosixFileSystem.h"
 #include "host/posix/PosixProcesses.h"
+#include "host/qt/QtDialogs.h"
+#include "host/qt/QtWindows.h"
+#include "host/sdl/SdlSound.h"
 #include "host/terminal/TerminalDialogs.h"
 
 namespace {
@@ -157,10 +159,13 @@ int run(const Options& options, int argc, char** argv) {
   }
   EventLog log(eventsPath);
 
-  InterimWindows windows;
+  QtWindows windows;
   TerminalDialogs terminalDialogs;
-  LoggingDialogs dialogs(terminalDialogs, log);
-  InterimSound deviceSound;
+  QtDialogs windowDialogs;
+  const char* dialogsSetting = std::getenv("WENDRO_DIALOGS");
+  const bool terminal = options.headless || (dialogsSetting && std::strcmp(dialogsSetting, "terminal") == 0);
+  LoggingDialogs dialogs(terminal ? static_cast<Dialogs&>(terminalDialogs) : windowDialogs, log);
+  SdlSound deviceSound;
   LoggingSound sound(deviceSound, log);
   PosixFileSystem files;
   PosixProcesses deviceProcesses;
@@ -170,6 +175,9 @@ int run(const Options& options, int argc, char** argv) {
 
   RunnerFrontend frontend;
   frontend.setEndMessage(options.endMessage);
+  if (!options.stagePng.empty()) {
+    frontend.onRunEnding = [&] { windows.saveStagePng(options.stagePng); };
+  }
   Engine engine(host, frontend);
   installAllCommands(engine);
   engine.state().ErrorMode = static_cast<std::int16_t>(options.errorMode);

@@ -1,16 +1,81 @@
 // Paths as programs write them, turned into paths of this platform.
 #include "host/posix/Paths.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "host/posix/LetterCase.h"
+
 namespace wendro {
+namespace {
+
+bool exists(const std::string& native) {
+  struct stat info;
+  return lstat(native.c_str(), &info) == 0;
+}
+
+// The entry of [folder] that is [part] without regard to letter case, the
+// first in sorted order when several are; empty when none is.
+std::string matchInFolder(const std::string& folder, const std::string& part) {
+  DIR* directory = opendir(folder.c_str());
+  if (directory == nullptr) return std::string();
+  const Text wanted = foldLetterCase(fromUtf8(part));
+  std::string best;
+  while (const dirent* entry = readdir(directory)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if ((best.empty() || name < best) && foldLetterCase(fromUtf8(name)) == wanted) best = name;
+  }
+  closedir(directory);
+  return best;
+}
+
+// Rebuilds [written] part by part, each part as it exists on disk. Once a
+// part exists in no letter case, the rest is kept as written.
+std::string matchLetterCase(const std::string& written) {
+  std::string result;
+  size_t start = 0;
+  if (written.front() == '/') {
+    result = "/";
+    start = 1;
+  }
+  bool matching = true;
+  for (;;) {
+    const size_t end = written.find('/', start);
+    const std::string part = written.substr(start, end == std::string::npos ? end : end - start);
+    if (matching && !part.empty() && part != "." && part != ".." && !exists(result + part)) {
+      const std::string found = matchInFolder(result.empty() ? "." : result, part);
+      matching = !found.empty();
+      result += matching ? found : part;
+    } else {
+      result += part;
+    }
+    if (end == std::string::npos) break;
+    result += '/';
+    start = end + 1;
+  }
+  return result;
+}
+
+}  // namespace
 
 std::string nativePath(const Text& path) {
   Text slashed = path;
   for (char16_t& c : slashed) {
     if (c == u'\\') c = u'/';
   }
-  return toUtf8(slashed);
+  std::string written = toUtf8(slashed);
+  if (written.empty() || exists(written)) return written;
+  return matchLetterCase(written);
 }
 
 Text textFromNative(const std::string& path) { return fromUtf8(path); }
+
+std::string folderOfNative(const std::string& native) {
+  const size_t slash = native.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return native.substr(0, slash);
+}
 
 }  // namespace wendro

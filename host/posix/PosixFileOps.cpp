@@ -1,28 +1,217 @@
 // File and directory operations on POSIX.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
 
 #include "host/posix/Errors.h"
+#include "host/posix/NamePattern.h"
 #include "host/posix/Paths.h"
 #include "host/posix/PosixFileSystem.h"
 
 namespace wendro {
+namespace {
 
-void PosixFileSystem::copyFile(const Text&, const Text&) { throw Failure{failure::kInternal}; }
-void PosixFileSystem::deleteFile(const Text&) { throw Failure{failure::kInternal}; }
-void PosixFileSystem::makeDirectory(const Text&) { throw Failure{failure::kInternal}; }
-void PosixFileSystem::changeDrive(const Text&) { throw Failure{failure::kInternal}; }
-bool PosixFileSystem::findFirstFile(const Text&) { throw Failure{failure::kInternal}; }
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr mode_t kPermissionBits = 0777;
+
+// Closes its descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : m_fd(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { close(); }
+  int get() const { return m_fd; }
+  // Closes now; false when closing reports an error (a delayed write error).
+  bool close() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd < 0 || ::close(fd) == 0;
+  }
+
+ private:
+  int m_fd;
+};
+
+// Read-only as the original platform's attribute: nobody may write the file
+// (which also holds for the superuser) or we may not.
+bool isReadOnly(const std::string& native, const struct stat& info) {
+  return (info.st_mode & kWriteBits) == 0 || access(native.c_str(), W_OK) != 0;
+}
+
+// Writes all of [bytes]; false with errno set when a write fails.
+bool writeAll(int fd, const char* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t put = write(fd, bytes, size);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes += put;
+    size -= static_cast<size_t>(put);
+  }
+  return true;
+}
+
+// Copies the rest of [from] into [to]; 0, or the errno of the failure.
+int copyContents(int from, int to) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(from, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (got == 0) return 0;
+    if (!writeAll(to, buffer, static_cast<size_t>(got))) return errno;
+  }
+}
+
+// A new file beside [destination] under a hidden name, created with [mode]
+// as the process's file mask allows; the name is put into [temporary].
+int createTemporary(const std::string& destination, mode_t mode, std::string& temporary) {
+  const std::string stem =
+      folderOfNative(destination) + "/.wendro-copy-" + std::to_string(getpid()) + "-";
+  for (int attempt = 0;; ++attempt) {
+    temporary = stem + std::to_string(attempt);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+}
+
+// Replaces the regular file [destination] (or creates it) with the contents
+// of [from]: written to a temporary beside it and renamed over it, so that a
+// failed copy leaves the old file as it was.
+void replaceByRename(int from, const std::string& destination, mode_t mode, bool keepMode) {
+  std::string temporary;
+  Descriptor out(createTemporary(destination, mode, temporary));
+  if (out.get() < 0) throw Failure{failureFromErrno(errno, destination)};
+  int error = copyContents(from, out.get());
+  if (error == 0 && keepMode && fchmod(out.get(), mode) != 0) error = errno;
+  if (error == 0 && fsync(out.get()) != 0) error = errno;
+  if (!out.close() && error == 0) error = errno;
+  if (error == 0 && rename(temporary.c_str(), destination.c_str()) != 0) error = errno;
+  if (error != 0) {
+    unlink(temporary.c_str());
+    throw Failure{failureFromErrno(error)};
+  }
+}
+
+// Writes [from] straight into a target that is no regular file (a device,
+// a pipe): there is nothing on disk to keep.
+void writeIntoSpecial(int from, const std::string& destination) {
+  Descriptor out(open(destination.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  if (out.get() < 0) throw Failure{failureFromErrno(errno, destination)};
+  const int error = copyContents(from, out.get());
+  if (error != 0) throw Failure{failureFromErrno(error)};
+}
+
+// The file a target path stands for: a link is followed to the file it
+// names, so that the copy replaces that file and keeps the link.
+std::string resolveLink(const std::string& native) {
+  struct stat info;
+  if (lstat(native.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return native;
+  char resolved[PATH_MAX];
+  return realpath(native.c_str(), resolved) != nullptr ? std::string(resolved) : native;
+}
+
+}  // namespace
+
+void PosixFileSystem::copyFile(const Text& source, const Text& target) {
+  const std::string from = nativePath(source);
+  Descriptor in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.get() < 0) throw Failure{failureFromErrno(errno, from)};
+  struct stat sourceInfo;
+  if (fstat(in.get(), &sourceInfo) != 0) throw Failure{failureFromErrno(errno)};
+  if (S_ISDIR(sourceInfo.st_mode)) throw Failure{failure::kPathFileAccess};
+
+  const std::string destination = resolveLink(nativePath(target));
+  struct stat targetInfo;
+  if (stat(destination.c_str(), &targetInfo) != 0) {
+    if (errno != ENOENT) throw Failure{failureFromErrno(errno, destination)};
+    // A new file: the source's permissions, as the file mask allows.
+    replaceByRename(in.get(), destination, sourceInfo.st_mode & 0777, false);
+    return;
+  }
+  if (S_ISDIR(targetInfo.st_mode) || isReadOnly(destination, targetInfo)) {
+    throw Failure{failure::kPathFileAccess};
+  }
+  if (!S_ISREG(targetInfo.st_mode)) {
+    writeIntoSpecial(in.get(), destination);
+    return;
+  }
+  replaceByRename(in.get(), destination, targetInfo.st_mode & kPermissionBits, true);
+}
+
+void PosixFileSystem::deleteFile(const Text& path) {
+  // Wildcards are refused by the attribute reset, before anything is deleted.
+  if (hasWildcard(path)) throw Failure{failure::kPathFileAccess};
+  const std::string native = nativePath(path);
+  struct stat info;
+  if (lstat(native.c_str(), &info) != 0) throw Failure{failureFromErrno(errno, native)};
+  if (S_ISDIR(info.st_mode)) throw Failure{failure::kPathFileAccess};
+  // Resetting the read-only attribute: the file becomes writable. Deleting
+  // does not depend on it here, so unlink alone decides; a failed delete
+  // puts the old permissions back.
+  const bool reset = !S_ISLNK(info.st_mode) && (info.st_mode & S_IWUSR) == 0 &&
+                     chmod(native.c_str(), (info.st_mode | S_IWUSR) & kPermissionBits) == 0;
+  if (unlink(native.c_str()) != 0) {
+    const int error = errno;
+    if (reset) chmod(native.c_str(), info.st_mode & kPermissionBits);
+    throw Failure{failureFromErrno(error, native)};
+  }
+}
+
+void PosixFileSystem::makeDirectory(const Text& path) {
+  if (mkdir(nativePath(path).c_str(), 0777) != 0) throw Failure{folderFailureFromErrno(errno)};
+}
 
 void PosixFileSystem::changeDirectory(const Text& path) {
-  if (chdir(nativePath(path).c_str()) != 0) throw Failure{failureFromErrno(errno)};
+  if (chdir(nativePath(path).c_str()) != 0) throw Failure{folderFailureFromErrno(errno)};
+}
+
+void PosixFileSystem::changeDrive(const Text& letter) {
+  // There are no drive letters here: only "no drive given" succeeds.
+  if (!letter.empty()) throw Failure{failure::kDeviceUnavailable};
 }
 
 Text PosixFileSystem::currentDirectory() {
-  char buffer[4096];
-  if (getcwd(buffer, sizeof buffer) == nullptr) throw Failure{failureFromErrno(errno)};
+  std::string buffer(256, '\0');
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) throw Failure{failureFromErrno(errno)};
+    buffer.resize(buffer.size() * 2);
+  }
+  buffer.resize(buffer.find('\0'));
   return textFromNative(buffer);
+}
+
+bool PosixFileSystem::findFirstFile(const Text& pattern) {
+  const size_t cut = pattern.find_last_of(u"/\\");
+  const Text folder = cut == Text::npos ? Text(u".")
+                      : cut == 0        ? Text(u"/")
+                                        : pattern.substr(0, cut);
+  const TextView name = cut == Text::npos ? TextView(pattern) : TextView(pattern).substr(cut + 1);
+  DIR* directory = opendir(nativePath(folder).c_str());
+  if (directory == nullptr) throw Failure{folderFailureFromErrno(errno)};
+  bool found = false;
+  while (const dirent* entry = readdir(directory)) {
+    // Names starting with "." are hidden (this also skips "." and "..").
+    if (entry->d_name[0] == '.') continue;
+    if (!matchesNamePattern(fromUtf8(entry->d_name), name)) continue;
+    struct stat info;
+    if (fstatat(dirfd(directory), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode)) {
+      found = true;
+      break;
+    }
+  }
+  closedir(directory);
+  return found;
 }
 
 }  // namespace wendro

@@ -7,6 +7,7 @@ namespace wendro {
 
 class PosixProcesses : public Processes {
  public:
+  // [commandLine] is what the stand-alone runtime hands on as %m.
   explicit PosixProcesses(Text commandLine = Text()) : m_commandLine(std::move(commandLine)) {}
 
   void start(const Text& commandLine, StartWindow window) override;

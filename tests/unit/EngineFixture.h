@@ -9,9 +9,26 @@
 
 namespace wendro::testing {
 
+// Keeps the variables as they were when the run ended, before EndRun
+// empties them.
+class CapturingFrontend : public PlainFrontend {
+ public:
+  void runEnding() override {
+    if (engine) variables = engine->state().Variables;
+  }
+  Engine* engine = nullptr;
+  std::array<Text, kVariableCount + 1> variables;
+};
+
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() { installAllCommands(engine); }
+  EngineTest() {
+    installAllCommands(engine);
+    frontend.engine = &engine;
+  }
+
+  // Variable [letter] as the last run left it.
+  const Text& variable(char16_t letter) const { return frontend.variables[letter - u'a' + 1]; }
 
   // Runs [program] (lines separated by CR LF) in error mode [mode].
   void run(const Text& program, int mode = 2) {
@@ -29,7 +46,7 @@ class EngineTest : public ::testing::Test {
   RunState& state() { return engine.state(); }
 
   FakeHost fake;
-  PlainFrontend frontend;
+  CapturingFrontend frontend;
   Engine engine{fake.host, frontend};
 };
 

@@ -1,0 +1,80 @@
+// The clock statements (year, month, day, hour, minute, second) and timer.
+#include "commands/ClockCommands.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Numbers.h"
+#include "engine/Skeleton.h"
+
+namespace wendro {
+namespace {
+
+// The variable of slot [slot] (1..26); any other slot fails with 9.
+Text& variableAt(RunState& state, int slot) {
+  if (slot < 1 || slot > kVariableCount) throw Failure{failure::kBadVariable};
+  return state.Variables[slot];
+}
+
+// The one parameter of a clock statement, cut from the lower-case statement
+// and unescaped.
+const Text& cutClockParameter(RunState& state) {
+  ResetScratch(state);
+  cutSingleParameter(state);
+  Unescape(state.ParamText[1]);
+  return state.ParamText[1];
+}
+
+// year(v), month(v), hour(v), minute(v), second(v): one part of the local
+// time into the variable with letter v, as plain number text.
+template <int LocalTime::*part>
+void storeTimePart(Engine& engine) {
+  RunState& state = engine.state();
+  Text& variable = variableAt(state, VariableIndex(cutClockParameter(state)));
+  assignPlainNumberText(variable, engine.host().clock.now().*part);
+}
+
+// day(n): n is the slot number of the variable, not its letter.
+void day(Engine& engine) {
+  RunState& state = engine.state();
+  const double slot = std::nearbyint(lenientNumber(cutClockParameter(state)));
+  if (!(slot >= 1 && slot <= kVariableCount)) throw Failure{failure::kBadVariable};
+  assignPlainNumberText(variableAt(state, static_cast<int>(slot)), engine.host().clock.now().day);
+}
+
+// timer(t): pauses t hundredths of a second. It yields first, so that an Esc
+// waiting behind a long run of statements reaches the stage.
+void timer(Engine& engine) {
+  engine.host().windows.yield();
+  RunState& state = engine.state();
+  ResetScratch(state);
+  cutSingleParameter(state);
+  const long hundredths = lenientInteger(state.ParamText[1]);
+  if (hundredths == 0) return;
+  const int milliseconds = checkedInteger(hundredths * 10);
+  // A negative pause would block for weeks as an unsigned count: it is none.
+  if (milliseconds > 0) engine.host().clock.sleepMilliseconds(milliseconds);
+}
+
+const struct {
+  Keyword keyword;
+  TextView label;
+  Handler handler;
+} kCommands[] = {
+    {Keyword::Timer, u"Timer", timer},
+    {Keyword::Month, u"Month", storeTimePart<&LocalTime::month>},
+    {Keyword::Day, u"Day", day},
+    {Keyword::Year, u"Year", storeTimePart<&LocalTime::year>},
+    {Keyword::Minute, u"Minute", storeTimePart<&LocalTime::minute>},
+    {Keyword::Second, u"Second", storeTimePart<&LocalTime::second>},
+    {Keyword::Hour, u"Hour", storeTimePart<&LocalTime::hour>},
+};
+
+}  // namespace
+
+void installClockCommands(Engine& engine) {
+  for (const auto& command : kCommands)
+    engine.install(command.keyword, command.label, command.handler);
+}
+
+}  // namespace wendro

@@ -1,0 +1,104 @@
+// The file, folder and process statements: copy, delete, drive, chdir,
+// mkdir, folder, filesrc, execute and change.
+#include "commands/FileCommands.h"
+
+#include "engine/Engine.h"
+#include "engine/Skeleton.h"
+
+namespace wendro {
+namespace {
+
+// Restores the written case and cuts the one path or command line of the
+// statement, unescaped, into ParamText 1.
+const Text& cutTextParameter(RunState& state) {
+  RestoreCase(state);
+  ResetScratch(state);
+  cutSingleParameter(state);
+  Unescape(state.ParamText[1]);
+  return state.ParamText[1];
+}
+
+// copy(source,target): an existing target is replaced.
+void copy(Engine& engine) {
+  RunState& state = engine.state();
+  RestoreCase(state);
+  ResetScratch(state);
+  cutParameters(state, 2);
+  Unescape(state.ParamText[2]);
+  Unescape(state.ParamText[1]);
+  engine.host().files.copyFile(state.ParamText[1], state.ParamText[2]);
+}
+
+// delete(path): read-only and hidden files are deleted too.
+void deletefile(Engine& engine) {
+  engine.host().files.deleteFile(cutTextParameter(engine.state()));
+}
+
+// drive(text): only the first character names the drive; the statement is
+// read in lower case and not unescaped.
+void drive(Engine& engine) {
+  RunState& state = engine.state();
+  ResetScratch(state);
+  cutSingleParameter(state);
+  const Text& parameter = state.ParamText[1];
+  engine.host().files.changeDrive(parameter.substr(0, 1));
+}
+
+void chdir(Engine& engine) {
+  engine.host().files.changeDirectory(cutTextParameter(engine.state()));
+}
+
+void mkdir(Engine& engine) { engine.host().files.makeDirectory(cutTextParameter(engine.state())); }
+
+void folder(Engine& engine) {
+  engine.host().processes.openFolder(cutTextParameter(engine.state()));
+}
+
+// filesrc(v,pattern): v becomes "y" when an ordinary file matches. The letter
+// keeps its written case, and a letter that names no variable fails only
+// after the search.
+void filesrc(Engine& engine) {
+  RunState& state = engine.state();
+  RestoreCase(state);
+  ResetScratch(state);
+  cutParameters(state, 2);
+  Unescape(state.ParamText[2]);
+  Unescape(state.ParamText[1]);
+  const int slot = VariableIndex(state.ParamText[1]);
+  const bool found = engine.host().files.findFirstFile(state.ParamText[2]);
+  storeVariable(state, slot, found ? u"y" : u"n");
+}
+
+// execute(command): starts the program and goes on at once.
+void execute(Engine& engine) {
+  engine.host().processes.start(cutTextParameter(engine.state()), StartWindow::Normal);
+}
+
+// change(command): hands over to another program. Reached only where the
+// statement is carried out; the running program ends without its end-of-run
+// clean-up once the new one has started.
+void change(Engine& engine) {
+  engine.host().processes.start(cutTextParameter(engine.state()), StartWindow::Normal);
+  engine.host().processes.exitNow(0);
+}
+
+const struct {
+  Keyword keyword;
+  TextView label;
+  Handler handler;
+} kCommands[] = {
+    {Keyword::Execute, u"execute", execute}, {Keyword::Change, u"Change", change},
+    {Keyword::Copy, u"Filecopy", copy},      {Keyword::Delete, u"Delete", deletefile},
+    {Keyword::Drive, u"Drive", drive},       {Keyword::Chdir, u"Chdir", chdir},
+    {Keyword::Mkdir, u"Mkdir", mkdir},       {Keyword::Folder, u"Folder", folder},
+    {Keyword::Filesrc, u"filescr", filesrc},
+};
+
+}  // namespace
+
+void installFileCommands(Engine& engine) {
+  for (const auto& command : kCommands)
+    engine.install(command.keyword, command.label, command.handler);
+}
+
+}  // namespace wendro

@@ -1,0 +1,72 @@
+// The statements that play and stop MIDI music and wave sounds.
+#include "commands/SoundCommands.h"
+
+#include "engine/Engine.h"
+#include "engine/Numbers.h"
+#include "engine/Skeleton.h"
+
+namespace wendro {
+namespace {
+
+// The media control requests; the music is always known by the alias BGM.
+constexpr TextView kOpenStart = u"OPEN ";
+constexpr TextView kOpenEnd = u" ALIAS BGM";
+const Text kRewind = u"SEEK BGM TO START";
+const Text kPlay = u"PLAY BGM";
+const Text kClose = u"CLOSE BGM";
+
+// The path is sent as written, without quotes: a path with a blank does not
+// fit the command's words and opens nothing.
+void playmidi(Engine& e) {
+  RunState& s = e.state();
+  RestoreCase(s);
+  ResetScratch(s);
+  cutSingleParameter(s);
+  Unescape(s.ParamText[1]);
+  Text open;
+  open.reserve(kOpenStart.size() + s.ParamText[1].size() + kOpenEnd.size());
+  open.append(kOpenStart).append(s.ParamText[1]).append(kOpenEnd);
+  Sound& sound = e.host().sound;
+  sound.mciSend(open);
+  sound.mciSend(kRewind);
+  sound.mciSend(kPlay);
+}
+
+// No parameters and no failure path of its own.
+void stopmidi(Engine& e) { e.host().sound.mciSend(kClose); }
+
+// The path keeps its escape placeholders; only the mode is unescaped. A mode
+// other than 0 and 1 is a value outside the statement's set: failure 5.
+void playwave(Engine& e) {
+  RunState& s = e.state();
+  RestoreCase(s);
+  ResetScratch(s);
+  cutParameters(s, 2);
+  Unescape(s.ParamText[2]);
+  const int mode = strictInteger(s.ParamText[2]);
+  if (mode != Sound::kWaveWait && mode != Sound::kWaveAsync) throw Failure{failure::kParameter};
+  e.host().sound.playWave(s.ParamText[1], mode);
+}
+
+// No parameters and no failure path of its own.
+void stopwave(Engine& e) { e.host().sound.playWave(std::nullopt, Sound::kWaveStop); }
+
+const struct {
+  Keyword keyword;
+  TextView label;
+  Handler handler;
+} kCommands[] = {
+    {Keyword::Playmidi, u"Playmidi", playmidi},
+    {Keyword::Stopmidi, u"", stopmidi},
+    {Keyword::Playwave, u"Playwave", playwave},
+    {Keyword::Stopwave, u"", stopwave},
+};
+
+}  // namespace
+
+void installSoundCommands(Engine& engine) {
+  for (const auto& command : kCommands)
+    engine.install(command.keyword, command.label, command.handler);
+}
+
+}  // namespace wendro

@@ -1,0 +1,15 @@
+// Pictures read from files, in the formats that Qt's image readers know.
+#pragma once
+
+#include <QImage>
+
+#include "host/Text.h"
+
+namespace wendro {
+
+// Reads the picture at [path] (a path as programs write it). A missing file
+// throws 53, a missing folder 76, a folder or an unreadable file 75, and a
+// file that holds no picture the toolkit's invalid-picture failure.
+QImage readPictureFile(const Text& path);
+
+}  // namespace wendro

@@ -1,0 +1,86 @@
+// Message and input boxes on Qt Widgets.
+#include "host/qt/QtDialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "host/qt/QtText.h"
+
+namespace wendro {
+namespace {
+
+struct ButtonAnswer {
+  QMessageBox::StandardButton button;
+  Answer answer;
+};
+
+constexpr ButtonAnswer kButtonAnswers[] = {
+    {QMessageBox::Ok, Answer::Ok},
+    {QMessageBox::Yes, Answer::Yes},
+    {QMessageBox::No, Answer::No},
+    {QMessageBox::Cancel, Answer::Cancel},
+};
+
+// Each button set, and the button that Esc or closing the box chooses: the
+// only button, or the one that declines.
+struct ButtonSet {
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton escape;
+};
+
+ButtonSet buttonSet(Buttons buttons) {
+  static const ButtonSet kSets[] = {
+      {QMessageBox::Ok, QMessageBox::Ok},
+      {QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+      {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel},
+  };
+  return kSets[static_cast<int>(buttons)];
+}
+
+QMessageBox::Icon boxIcon(Icon icon) {
+  constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Warning,
+                                          QMessageBox::Critical};
+  return kIcons[static_cast<int>(icon)];
+}
+
+QMessageBox::StandardButton buttonOf(Answer answer) {
+  for (const ButtonAnswer& entry : kButtonAnswers) {
+    if (entry.answer == answer) return entry.button;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
+QString withLineBreaks(const Text& text) {
+  QString shown = toQString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
+Answer QtDialogs::messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
+                             Answer defaultButton) {
+  const ButtonSet set = buttonSet(buttons);
+  QMessageBox box(boxIcon(icon), toQString(title), withLineBreaks(text), set.buttons);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(buttonOf(defaultButton));
+  box.setEscapeButton(set.escape);
+  const int chosen = box.exec();
+  for (const ButtonAnswer& entry : kButtonAnswers) {
+    if (entry.button == chosen) return entry.answer;
+  }
+  return defaultButton;
+}
+
+std::optional<Text> QtDialogs::inputBox(const Text& prompt, const Text& title,
+                                        const Text& defaultText) {
+  QInputDialog dialog;
+  dialog.setWindowTitle(toQString(title));
+  dialog.setLabelText(withLineBreaks(prompt));
+  dialog.setTextValue(toQString(defaultText));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return fromQString(dialog.textValue());
+}
+
+}  // namespace wendro

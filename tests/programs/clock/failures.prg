@@ -1,0 +1,9 @@
+a=kept
+day(27)
+day(c)
+year(1)
+month(ab)
+hour(h
+minute()
+second(a
+msg($a,t)

@@ -1,0 +1,10 @@
+chdir(SUB)
+mkdir(inner)
+chdir(..)
+chdir(a%(1%))
+mkdir(x)
+chdir(..\missing)
+mkdir(y)
+chdir(c:\temp
+chdir(x\..\..\Sub\INNER)
+mkdir(z)

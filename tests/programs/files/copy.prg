@@ -1,0 +1,7 @@
+copy(a.txt,b.txt)
+copy(A.TXT,data\C.txt)
+copy(a.txt,Data)
+copy(missing.txt,x.txt)
+copy(a.txt,nodir\x.txt)
+copy(a.txt)
+copy(a.txt,/dev/full)

@@ -1,0 +1,9 @@
+delete(a.txt)
+delete(*.txt)
+delete(keep?.txt)
+delete(.hidden)
+delete(old.txt)
+delete(missing.txt)
+delete(nodir\x.txt)
+delete(sub)
+delete(b.txt

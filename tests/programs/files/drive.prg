@@ -1,0 +1,6 @@
+drive(d:)
+drive(D)
+drive( c)
+drive()
+drive(c
+mkdir(here)

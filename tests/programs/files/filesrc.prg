@@ -1,0 +1,11 @@
+filesrc(a,docs\*.txt)
+filesrc(b,docs\*.bmp)
+filesrc(c,hidden\*.txt)
+filesrc(d,dirs\*.txt)
+filesrc(e,DOCS\readme.txt)
+filesrc(f,docs/r?adme.*)
+g=keep
+filesrc(g,nodir\*.txt)
+filesrc(A,docs\*.txt)
+filesrc(h)
+msg($a$b$c$d$e$f$g,result)

@@ -1,0 +1,3 @@
+folder(Data)
+folder(%(x%) y)
+folder(x

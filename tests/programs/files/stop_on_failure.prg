@@ -1,0 +1,2 @@
+chdir(missing)
+mkdir(after)

@@ -1,0 +1,1 @@
+playmidi(music.mid)

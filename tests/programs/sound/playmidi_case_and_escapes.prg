@@ -1,0 +1,1 @@
+PlayMidi(Music\Song%,One%(2%).MID) trailing text

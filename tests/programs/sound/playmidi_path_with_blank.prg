@@ -1,0 +1,1 @@
+playmidi(C:\My Music\a.mid)

@@ -1,0 +1,2 @@
+playmidi(a.mid)
+playmidi(b.mid)

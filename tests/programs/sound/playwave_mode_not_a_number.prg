@@ -1,0 +1,3 @@
+playwave(ding.wav,one)
+playwave(ding.wav,)
+playwave(ding.wav,40000)

@@ -1,0 +1,7 @@
+playwave(Ding.WAV,0)
+playwave(ding.wav,1)
+playwave(ding.wav,2)
+playwave(ding.wav, 1 )
+playwave(ding.wav,0.5)
+playwave(ding.wav,1.5)
+playwave(ding.wav,-1)

@@ -1,0 +1,2 @@
+playwave(ding.wav)
+playwave(ding.wav,1

@@ -1,0 +1,3 @@
+playmidi(a.mid)
+stopmidi
+playmidi(b.mid)

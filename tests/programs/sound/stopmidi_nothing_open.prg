@@ -1,0 +1,2 @@
+stopmidi
+stopmidi

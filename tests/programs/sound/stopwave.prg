@@ -1,0 +1,3 @@
+playwave(ding.wav,1)
+stopwave
+stopwave

@@ -1,0 +1,9 @@
+screen(3)
+drwline(0,5,40,5,15)
+settext(x)
+showtext
+clearall
+screen(1)
+scrstate(1)
+scrsize(50,20)
+drwline(0,9,40,9,12)

@@ -1,0 +1,6 @@
+drwline(0,5,40,5,15)
+scrstate(4)
+drwline(0,9,40,9,12)
+scrstate(1)
+scrsize(50,20)
+scrstate(3)

@@ -1,0 +1,5 @@
+screen(7)
+scrstate(1)
+scrsize(40,30)
+pointscr(2,2)
+writescr(W)

@@ -1,0 +1,134 @@
+// Message and input boxes on Qt: buttons, icon, default button, title, line
+// breaks and the answers.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "host/qt/QtDialogs.h"
+#include "host/qt/QtText.h"
+
+using namespace wendro;
+
+Q_DECLARE_METATYPE(wendro::Buttons)
+Q_DECLARE_METATYPE(wendro::Icon)
+Q_DECLARE_METATYPE(wendro::Answer)
+
+namespace {
+
+// Runs [inspect] on the modal dialog once it is open.
+template <typename Dialog>
+void whenOpen(std::function<void(Dialog&)> inspect) {
+  QTimer::singleShot(0, [inspect] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog) qFatal("no modal dialog is open");
+    inspect(*dialog);
+  });
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void messageBoxShowsItsButtonsAndAnswers_data();
+  void messageBoxShowsItsButtonsAndAnswers();
+  void lineBreaksAreShownAsLineBreaks();
+  void inputBoxReturnsTheTextTyped();
+  void cancelledInputBoxReturnsNothing();
+};
+
+void DialogsTest::messageBoxShowsItsButtonsAndAnswers_data() {
+  QTest::addColumn<Buttons>("buttons");
+  QTest::addColumn<Icon>("icon");
+  QTest::addColumn<Answer>("defaultButton");
+  QTest::addColumn<int>("expectedButtons");
+  QTest::addColumn<int>("expectedIcon");
+  QTest::addColumn<int>("clicked");
+  QTest::addColumn<Answer>("answer");
+  QTest::addRow("ok") << Buttons::Ok << Icon::None << Answer::Ok << int(QMessageBox::Ok)
+                      << int(QMessageBox::NoIcon) << int(QMessageBox::Ok) << Answer::Ok;
+  QTest::addRow("yes no, yes") << Buttons::YesNo << Icon::None << Answer::Yes
+                               << int(QMessageBox::Yes | QMessageBox::No)
+                               << int(QMessageBox::NoIcon) << int(QMessageBox::Yes) << Answer::Yes;
+  QTest::addRow("yes no, no") << Buttons::YesNo << Icon::Exclamation << Answer::Yes
+                              << int(QMessageBox::Yes | QMessageBox::No)
+                              << int(QMessageBox::Warning) << int(QMessageBox::No) << Answer::No;
+  QTest::addRow("yes no cancel") << Buttons::YesNoCancel << Icon::Critical << Answer::No
+                                 << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+                                 << int(QMessageBox::Critical) << int(QMessageBox::Cancel)
+                                 << Answer::Cancel;
+}
+
+void DialogsTest::messageBoxShowsItsButtonsAndAnswers() {
+  QFETCH(Buttons, buttons);
+  QFETCH(Icon, icon);
+  QFETCH(Answer, defaultButton);
+  QFETCH(int, expectedButtons);
+  QFETCH(int, expectedIcon);
+  QFETCH(int, clicked);
+  QFETCH(Answer, answer);
+  const QMessageBox::StandardButton defaultStandard = defaultButton == Answer::Ok ? QMessageBox::Ok
+                                                      : defaultButton == Answer::Yes
+                                                          ? QMessageBox::Yes
+                                                          : QMessageBox::No;
+  bool inspected = false;
+  whenOpen<QMessageBox>([&](QMessageBox& box) {
+    inspected = box.windowTitle() == QStringLiteral("Title") &&
+                box.text() == QStringLiteral("Body") &&
+                int(box.standardButtons()) == expectedButtons && int(box.icon()) == expectedIcon &&
+                box.defaultButton() == box.button(defaultStandard);
+    box.button(QMessageBox::StandardButton(clicked))->click();
+  });
+  QtDialogs dialogs;
+  QCOMPARE(dialogs.messageBox(u"Body", u"Title", buttons, icon, defaultButton), answer);
+  QVERIFY(inspected);
+}
+
+void DialogsTest::lineBreaksAreShownAsLineBreaks() {
+  QString shown;
+  whenOpen<QMessageBox>([&](QMessageBox& box) {
+    shown = box.text();
+    box.button(QMessageBox::Ok)->click();
+  });
+  QtDialogs dialogs;
+  dialogs.messageBox(u"one\r\rthree\r\nfour <b>", u"", Buttons::Ok, Icon::None, Answer::Ok);
+  QCOMPARE(shown, QStringLiteral("one\n\nthree\nfour <b>"));
+}
+
+void DialogsTest::inputBoxReturnsTheTextTyped() {
+  QString prompt;
+  QString title;
+  QString offered;
+  whenOpen<QInputDialog>([&](QInputDialog& dialog) {
+    prompt = dialog.labelText();
+    title = dialog.windowTitle();
+    offered = dialog.textValue();
+    dialog.setTextValue(QStringLiteral("typed 中断しますか？"));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  QtDialogs dialogs;
+  const std::optional<Text> answer = dialogs.inputBox(u"Name?", u"Input", u"given");
+  QVERIFY(answer.has_value());
+  QCOMPARE(toQString(*answer), QStringLiteral("typed 中断しますか？"));
+  QCOMPARE(prompt, QStringLiteral("Name?"));
+  QCOMPARE(title, QStringLiteral("Input"));
+  QCOMPARE(offered, QStringLiteral("given"));
+}
+
+void DialogsTest::cancelledInputBoxReturnsNothing() {
+  whenOpen<QInputDialog>([](QInputDialog& dialog) {
+    dialog.setTextValue(QStringLiteral("ignored"));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+  });
+  QtDialogs dialogs;
+  QVERIFY(!dialogs.inputBox(u"Name?", u"Input", u"").has_value());
+}
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"

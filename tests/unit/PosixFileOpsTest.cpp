@@ -1,0 +1,260 @@
+// The file-system operations on POSIX: copy, delete, folders, the current
+// directory and drive, and the search for a first matching file.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "host/Failure.h"
+#include "host/posix/PosixFileSystem.h"
+#include "unit/ScratchFolder.h"
+
+namespace wendro {
+namespace {
+
+using testing_support::CurrentDirectory;
+using testing_support::ScratchFolder;
+
+// The failure number that [operation] throws, or 0 when it throws none.
+template <typename Operation>
+int failureOf(Operation operation) {
+  try {
+    operation();
+  } catch (const Failure& failure) {
+    return failure.number;
+  }
+  return 0;
+}
+
+Text text(const std::string& native) { return fromUtf8(native); }
+
+mode_t modeOf(const std::string& native) {
+  struct stat info;
+  return stat(native.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+class PosixFileOps : public testing::Test {
+ protected:
+  PosixFileSystem m_files;
+  ScratchFolder m_folder;
+};
+
+TEST_F(PosixFileOps, CopyCreatesTheTarget) {
+  m_folder.write("a.txt", "first");
+  m_files.copyFile(text(m_folder / "a.txt"), text(m_folder / "b.txt"));
+  EXPECT_EQ(m_folder.read("b.txt"), "first");
+  EXPECT_EQ(m_folder.read("a.txt"), "first");
+}
+
+TEST_F(PosixFileOps, CopyReplacesAnExistingTargetAndKeepsItsPermissions) {
+  m_folder.write("a.txt", "new contents");
+  m_folder.write("b.txt", "old");
+  chmod((m_folder / "b.txt").c_str(), 0640);
+  m_files.copyFile(text(m_folder / "a.txt"), text(m_folder / "b.txt"));
+  EXPECT_EQ(m_folder.read("b.txt"), "new contents");
+  EXPECT_EQ(modeOf(m_folder / "b.txt"), 0640u);
+}
+
+TEST_F(PosixFileOps, CopyLeavesNoTemporaryBehind) {
+  m_folder.write("a.txt", "x");
+  m_files.copyFile(text(m_folder / "a.txt"), text(m_folder / "b.txt"));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
+    ++entries;
+  EXPECT_EQ(entries, 2);
+}
+
+TEST_F(PosixFileOps, CopyFollowsBothSeparatorsAndLetterCase) {
+  m_folder.makeFolder("Data");
+  m_folder.write("Data/Source.TXT", "x");
+  m_folder.write("Data/Target.txt", "old");
+  CurrentDirectory inside(m_folder.path());
+  m_files.copyFile(u"data\\source.txt", u"DATA/target.TXT");
+  EXPECT_EQ(m_folder.read("Data/Target.txt"), "x");
+  EXPECT_FALSE(m_folder.exists("Data/target.TXT"));
+}
+
+TEST_F(PosixFileOps, CopyThroughALinkReplacesTheFileItNames) {
+  m_folder.write("a.txt", "new");
+  m_folder.write("real.txt", "old");
+  symlink("real.txt", (m_folder / "link.txt").c_str());
+  m_files.copyFile(text(m_folder / "a.txt"), text(m_folder / "link.txt"));
+  EXPECT_EQ(m_folder.read("real.txt"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "link.txt"));
+}
+
+struct CopyFailure {
+  const char* source;
+  const char* target;
+  int number;
+};
+
+class PosixCopyFailure : public PosixFileOps, public testing::WithParamInterface<CopyFailure> {};
+
+TEST_P(PosixCopyFailure, ChangesNothing) {
+  m_folder.write("a.txt", "source");
+  m_folder.write("old.txt", "old");
+  m_folder.makeFolder("folder");
+  m_folder.write("readonly.txt", "kept");
+  chmod((m_folder / "readonly.txt").c_str(), 0444);
+  EXPECT_EQ(failureOf([&] {
+              m_files.copyFile(text(m_folder / GetParam().source),
+                               text(m_folder / GetParam().target));
+            }),
+            GetParam().number);
+  EXPECT_EQ(m_folder.read("readonly.txt"), "kept");
+  EXPECT_EQ(m_folder.read("old.txt"), "old");
+  EXPECT_TRUE(std::filesystem::is_directory(m_folder / "folder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, PosixCopyFailure,
+    testing::Values(CopyFailure{"missing.txt", "old.txt", failure::kFileNotFound},
+                    CopyFailure{"nofolder/a.txt", "old.txt", failure::kPathNotFound},
+                    CopyFailure{"a.txt", "nofolder/b.txt", failure::kPathNotFound},
+                    CopyFailure{"a.txt", "readonly.txt", failure::kPathFileAccess},
+                    CopyFailure{"a.txt", "folder", failure::kPathFileAccess},
+                    CopyFailure{"folder", "old.txt", failure::kPathFileAccess}));
+
+TEST_F(PosixFileOps, CopyOntoAFullDeviceIsDiskFull) {
+  m_folder.write("a.txt", "some bytes");
+  EXPECT_EQ(failureOf([&] { m_files.copyFile(text(m_folder / "a.txt"), u"/dev/full"); }),
+            failure::kDiskFull);
+  struct stat info;
+  ASSERT_EQ(stat("/dev/full", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+TEST_F(PosixFileOps, CopyOnAFullDiskLeavesTheTargetAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs the superuser";
+  m_folder.makeFolder("small");
+  const std::string small = m_folder / "small";
+  if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "no tmpfs";
+  m_folder.write("small/target.txt", "old contents");
+  m_folder.write("big.bin", std::string(1 << 20, 'x'));
+  const int number =
+      failureOf([&] { m_files.copyFile(text(m_folder / "big.bin"), text(small + "/target.txt")); });
+  const std::string kept = m_folder.read("small/target.txt");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(small)) ++entries;
+  umount(small.c_str());
+  EXPECT_EQ(number, failure::kDiskFull);
+  EXPECT_EQ(kept, "old contents");
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(PosixFileOps, DeleteRemovesReadOnlyAndHiddenFiles) {
+  m_folder.write("readonly.txt", "x");
+  chmod((m_folder / "readonly.txt").c_str(), 0444);
+  m_folder.write(".hidden", "x");
+  m_files.deleteFile(text(m_folder / "readonly.txt"));
+  m_files.deleteFile(text(m_folder / ".hidden"));
+  EXPECT_FALSE(m_folder.exists("readonly.txt"));
+  EXPECT_FALSE(m_folder.exists(".hidden"));
+}
+
+TEST_F(PosixFileOps, DeleteFollowsLetterCase) {
+  m_folder.write("Old.TXT", "x");
+  m_files.deleteFile(text(m_folder.path() + "\\old.txt"));
+  EXPECT_FALSE(m_folder.exists("Old.TXT"));
+}
+
+TEST_F(PosixFileOps, DeleteWithWildcardsDeletesNothing) {
+  m_folder.write("a.txt", "x");
+  m_folder.write("b.txt", "x");
+  EXPECT_EQ(failureOf([&] { m_files.deleteFile(text(m_folder / "*.txt")); }),
+            failure::kPathFileAccess);
+  EXPECT_EQ(failureOf([&] { m_files.deleteFile(text(m_folder / "?.txt")); }),
+            failure::kPathFileAccess);
+  EXPECT_TRUE(m_folder.exists("a.txt"));
+  EXPECT_TRUE(m_folder.exists("b.txt"));
+}
+
+TEST_F(PosixFileOps, DeleteFailures) {
+  m_folder.makeFolder("folder");
+  EXPECT_EQ(failureOf([&] { m_files.deleteFile(text(m_folder / "missing.txt")); }),
+            failure::kFileNotFound);
+  EXPECT_EQ(failureOf([&] { m_files.deleteFile(text(m_folder / "nofolder/a.txt")); }),
+            failure::kPathNotFound);
+  EXPECT_EQ(failureOf([&] { m_files.deleteFile(text(m_folder / "folder")); }),
+            failure::kPathFileAccess);
+  EXPECT_TRUE(m_folder.exists("folder"));
+}
+
+TEST_F(PosixFileOps, MakeDirectory) {
+  m_files.makeDirectory(text(m_folder / "new"));
+  EXPECT_TRUE(std::filesystem::is_directory(m_folder / "new"));
+  EXPECT_EQ(failureOf([&] { m_files.makeDirectory(text(m_folder / "new")); }),
+            failure::kPathFileAccess);
+  EXPECT_EQ(failureOf([&] { m_files.makeDirectory(text(m_folder / "NEW")); }),
+            failure::kPathFileAccess);
+  EXPECT_EQ(failureOf([&] { m_files.makeDirectory(text(m_folder / "a\\b")); }),
+            failure::kPathNotFound);
+  EXPECT_FALSE(m_folder.exists("a"));
+}
+
+TEST_F(PosixFileOps, ChangeDirectoryAndReadItBack) {
+  m_folder.makeFolder("Sub Folder");
+  CurrentDirectory restore(m_folder.path());
+  m_files.changeDirectory(u"sub folder");
+  EXPECT_EQ(m_files.currentDirectory(),
+            text(std::filesystem::canonical(m_folder / "Sub Folder").string()));
+  EXPECT_EQ(m_files.currentDirectory().find(u'\\'), Text::npos);
+}
+
+TEST_F(PosixFileOps, ChangeDirectoryFailuresKeepTheCurrentDirectory) {
+  m_folder.write("file.txt", "");
+  CurrentDirectory restore(m_folder.path());
+  const Text before = m_files.currentDirectory();
+  EXPECT_EQ(failureOf([&] { m_files.changeDirectory(u"missing"); }), failure::kPathNotFound);
+  EXPECT_EQ(failureOf([&] { m_files.changeDirectory(u"file.txt"); }), failure::kPathNotFound);
+  EXPECT_EQ(m_files.currentDirectory(), before);
+}
+
+TEST_F(PosixFileOps, DriveLettersDoNotExist) {
+  CurrentDirectory restore(m_folder.path());
+  const Text before = m_files.currentDirectory();
+  EXPECT_EQ(failureOf([&] { m_files.changeDrive(u"d"); }), failure::kDeviceUnavailable);
+  EXPECT_EQ(failureOf([&] { m_files.changeDrive(u" "); }), failure::kDeviceUnavailable);
+  EXPECT_EQ(failureOf([&] { m_files.changeDrive(u""); }), 0);
+  EXPECT_EQ(m_files.currentDirectory(), before);
+}
+
+TEST_F(PosixFileOps, FindFirstFileSeesOrdinaryFilesOnly) {
+  m_folder.makeFolder("empty");
+  m_folder.makeFolder("hidden");
+  m_folder.write("hidden/.secret.txt", "");
+  m_folder.makeFolder("folders/dir.txt");
+  m_folder.makeFolder("mixed");
+  m_folder.write("mixed/.a.txt", "");
+  m_folder.write("mixed/Notes.TXT", "");
+  chmod((m_folder / "mixed/Notes.TXT").c_str(), 0444);
+  const Text root = text(m_folder.path());
+  EXPECT_FALSE(m_files.findFirstFile(root + u"/empty/*.txt"));
+  EXPECT_FALSE(m_files.findFirstFile(root + u"/hidden/*.txt"));
+  EXPECT_FALSE(m_files.findFirstFile(root + u"/hidden/.secret.txt"));
+  EXPECT_FALSE(m_files.findFirstFile(root + u"/folders/*.txt"));
+  EXPECT_FALSE(m_files.findFirstFile(root + u"/folders/*"));
+  EXPECT_TRUE(m_files.findFirstFile(root + u"\\mixed\\*.txt"));
+  EXPECT_TRUE(m_files.findFirstFile(root + u"/MIXED/notes.txt"));
+  EXPECT_TRUE(m_files.findFirstFile(root + u"/mixed/n?tes.*"));
+  EXPECT_FALSE(m_files.findFirstFile(root + u"/mixed/*.bmp"));
+}
+
+TEST_F(PosixFileOps, FindFirstFileInTheCurrentFolder) {
+  m_folder.write("here.prg", "");
+  CurrentDirectory inside(m_folder.path());
+  EXPECT_TRUE(m_files.findFirstFile(u"*.prg"));
+  EXPECT_TRUE(m_files.findFirstFile(u"HERE.PRG"));
+  EXPECT_FALSE(m_files.findFirstFile(u"*.txt"));
+}
+
+TEST_F(PosixFileOps, FindFirstFileInAMissingFolderIsMissingPath) {
+  EXPECT_EQ(failureOf([&] { m_files.findFirstFile(text(m_folder / "none/*.txt")); }),
+            failure::kPathNotFound);
+}
+
+}  // namespace
+}  // namespace wendro

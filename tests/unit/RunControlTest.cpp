@@ -1,0 +1,142 @@
+// Run control: StartRun, EndRun, the stop requests and the reports of
+// failures that no handler took.
+#include <gtest/gtest.h>
+
+#include "engine/Messages.h"
+#include "unit/EngineFixture.h"
+
+namespace wendro::testing {
+namespace {
+
+class RunControlTest : public EngineTest {};
+
+TEST_F(RunControlTest, EmptyProgramRunsTwoEmptyLines) {
+  run(u"");
+  EXPECT_EQ(state().LineCount, 2);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(fake.files.writes, 3);
+  EXPECT_EQ(fake.files.reads, 3);
+  EXPECT_EQ(fake.files.store(), u"\r\r\n");
+  EXPECT_EQ(frontend.runCaption(), message::kCaptionIdle);
+}
+
+TEST_F(RunControlTest, FirstStatementIsLineTwo) {
+  run(u"/back\r\n", 0);
+  EXPECT_EQ(messages(), (std::vector<Text>{u" 2" + Text(message::kNoGo)}));
+}
+
+TEST_F(RunControlTest, EndRunClearsTheRunStateInOrder) {
+  run(u"a=5\r\ngo/(i=1,3,1)\r\nif/(x=y)\r\n");
+  for (int slot = 1; slot <= kVariableCount; ++slot) EXPECT_TRUE(state().Variables[slot].empty());
+  EXPECT_EQ(state().IfState, 0);
+  EXPECT_FALSE(state().loopOpen());
+  EXPECT_EQ(state().StopFlag, kFalse);
+  EXPECT_EQ(fake.windows.calls,
+            (std::vector<std::string>{"destroy 2", "destroy 3", "destroy 1", "clear slots"}));
+  EXPECT_EQ(fake.sound.requests, (std::vector<Text>{u"mci CLOSE BGM", u"wave 5"}));
+}
+
+TEST_F(RunControlTest, EndMessageAndEditorStateFollowTheOptions) {
+  frontend.setEndMessage(true);
+  frontend.setMinimiseWhileRunning(true);
+  frontend.setEditorState(WindowState::Maximised);
+  run(u"bell\r\n");
+  ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fake.dialogs.boxes[0].text, message::kEndOfRun);
+  EXPECT_EQ(fake.dialogs.boxes[0].title, message::kRunTitle);
+  EXPECT_EQ(frontend.editorState(), WindowState::Maximised);
+}
+
+TEST_F(RunControlTest, PreprocessorFailureEndsTheRunWithoutTouchingTheEditor) {
+  frontend.setEndMessage(true);
+  frontend.setMinimiseWhileRunning(true);
+  run(u"/* open\r\n");
+  EXPECT_EQ(messages(), (std::vector<Text>{Text(message::kCommentEndMissing), Text(message::kEndOfRun)}));
+  EXPECT_EQ(frontend.editorState(), WindowState::Normal);
+}
+
+TEST_F(RunControlTest, EndStopsAfterItsLine) {
+  run(u"msg(one,t)\r\n/end\r\nmsg(two,t)\r\n");
+  EXPECT_EQ(messages(), (std::vector<Text>{u"one"}));
+}
+
+TEST_F(RunControlTest, BreakpointStopsOnYesOnly) {
+  fake.dialogs.answers = {Answer::No, Answer::Yes};
+  run(u"/bp\r\nmsg(one,t)\r\n/bp\r\nmsg(two,t)\r\n");
+  ASSERT_EQ(fake.dialogs.boxes.size(), 3u);
+  EXPECT_EQ(fake.dialogs.boxes[0].text, message::kBreakpointQuestion);
+  EXPECT_EQ(fake.dialogs.boxes[0].title, message::kBreakpointTitle);
+  EXPECT_EQ(fake.dialogs.boxes[0].buttons, Buttons::YesNo);
+  EXPECT_EQ(fake.dialogs.boxes[1].text, u"one");
+}
+
+TEST_F(RunControlTest, EscapeDuringAYieldStopsAfterTheStatement) {
+  // A second RUN while the caption says a run is in progress only asks it to
+  // stop; the run itself sees the flag after its line.
+  fake.windows.atYield = {[](HostEvents& events) { events.stageEscapePressed(); }};
+  fake.windows.atYield.clear();
+  frontend.setRunCaption(Text(message::kCaptionRunning));
+  engine.StartRun(u"msg(x,t)\r\n");
+  EXPECT_EQ(state().StopFlag, kTrue);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(RunControlTest, ReportErrorLayoutsAndModes) {
+  // A failure with a message of the table, and one without (the fallback).
+  run(u"random(5,1)\r\nmsg(after,t)\r\n", 0);
+  EXPECT_EQ(messages(), (std::vector<Text>{u"random(5,1)\r\rrandom命令 ： \r\r最小値が最大値を上回っています",
+                                           u"after"}));
+  fake.dialogs.boxes.clear();
+  run(u"readfile(a,1,nowhere.txt)\r\nmsg(after,t)\r\n", 2);
+  EXPECT_EQ(messages(), (std::vector<Text>{u"readfile(a,1,nowhere.txt)\r\rReadfile命令 ： \r\r指定のﾌｧｲﾙが見つかりません"}));
+  fake.dialogs.boxes.clear();
+  run(u"random(5,1)\r\nmsg(after,t)\r\n", 1);
+  EXPECT_EQ(messages(), (std::vector<Text>{u"after"}));
+}
+
+TEST_F(RunControlTest, LineLevelReportStopsOnUnexpectedFailures) {
+  // %r outside the range fails outside any handler.
+  fake.clock.randoms = {0.99999994f};
+  run(u"msg(%r,t)\r\nmsg(after,t)\r\n", 0);
+  EXPECT_EQ(messages(), (std::vector<Text>{u" 2 行目：予想外ｴﾗｰ No. 6 番号を作者にご報告下さい"}));
+  EXPECT_EQ(fake.dialogs.boxes[0].title, message::kRunTitle);
+  fake.dialogs.boxes.clear();
+  run(u"screen(1\r\nmsg(after,t)\r\n", 0);
+  EXPECT_EQ(messages(), (std::vector<Text>{u" 2" + Text(message::kLineParameter), u"after"}));
+  EXPECT_EQ(fake.dialogs.boxes[0].title, message::kEditorTitle);
+  fake.dialogs.boxes.clear();
+  run(u"screen(1\r\nmsg(after,t)\r\n", 2);
+  EXPECT_EQ(messages(), (std::vector<Text>{u" 2" + Text(message::kLineParameter)}));
+}
+
+TEST_F(RunControlTest, TooManyLinesDoNotStart) {
+  Text program;
+  for (int i = 0; i < 32767; ++i) program += u"bell\r\n";
+  run(program);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], message::kTooManyLines);
+  EXPECT_TRUE(fake.sound.requests.size() == 2u);  // only EndRun's requests
+}
+
+TEST_F(RunControlTest, UnwritableStoreEndsTheRun) {
+  fake.files.storeWritable = false;
+  run(u"bell\r\n");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find(message::kStoreNotWritten), Text::npos);
+  EXPECT_EQ(frontend.runCaption(), message::kCaptionIdle);
+}
+
+TEST_F(RunControlTest, StandaloneRunsSystemStatementsAndFailsInvalidLines) {
+  struct Recorder : FailureReporter {
+    void report(Engine&, int number) override { numbers.push_back(number); }
+    std::vector<int> numbers;
+  } recorder;
+  Engine runtime(fake.host, frontend, EnginePolicy::standalone(&recorder));
+  installAllCommands(runtime);
+  runtime.StartRun(u"!reboot\r\n!down\r\nnothing here\r\n");
+  EXPECT_EQ(fake.processes.power, (std::vector<int>{67, 1}));
+  EXPECT_EQ(recorder.numbers, (std::vector<int>{1005}));
+}
+
+}  // namespace
+}  // namespace wendro::testing
