@@ -107,9 +107,39 @@ void ExpandLine(RunState& state, Host& host) {
   ExpandVariables(state);
 }
 
+namespace {
+
+// When no value that a reference brings in holds a "$", the passes can make
+// no new reference, and replacing every reference in one scan from the left
+// gives what they give. False, with [line] untouched, otherwise.
+bool expandInOneScan(RunState& state) {
+  const Text& line = state.WorkLine;
+  thread_local Text out;
+  out.clear();
+  const size_t n = line.size();
+  size_t from = 0;
+  for (size_t at = line.find(u'$'); at != Text::npos; at = line.find(u'$', at + 1)) {
+    if (at + 1 >= n) break;
+    const char16_t letter = line[at + 1];
+    if (letter < u'a' || letter > u'z') continue;
+    const Text& value = state.Variables[letter - u'a' + 1];
+    if (value.find(u'$') != Text::npos) return false;
+    out.append(line, from, at - from);
+    out.append(value);
+    from = at + 2;
+    ++at;
+  }
+  out.append(line, from, Text::npos);
+  state.WorkLine.swap(out);
+  return true;
+}
+
+}  // namespace
+
 void ExpandVariables(RunState& state) {
   Text& line = state.WorkLine;
   if (line.find(u'$') == Text::npos) return;
+  if (expandInOneScan(state)) return;
   size_t work = 0;
   for (;;) {
     checkBounds(line, work);

@@ -1,6 +1,8 @@
 // The command table's keywords and the search that picks a statement's command.
 #include "engine/Keyword.h"
 
+#include <vector>
+
 namespace wendro {
 
 const std::array<TextView, kKeywordCount> kKeywordTexts = {
@@ -18,11 +20,43 @@ const std::array<TextView, kKeywordCount> kKeywordTexts = {
     u"/",
 };
 
-int findKeyword(TextView lowerLine) {
-  for (int k = 0; k < kKeywordCount; ++k) {
-    if (lowerLine.find(kKeywordTexts[k]) != TextView::npos) return k;
+namespace {
+
+// The keywords that start with each ASCII character, in table order, so that
+// one scan of the line finds the first keyword of the table: the one with
+// the lowest index among all that occur anywhere.
+struct KeywordStarts {
+  KeywordStarts() {
+    for (int k = 0; k < kKeywordCount; ++k) byFirst[kKeywordTexts[k][0]].push_back(k);
   }
-  return -1;
+  std::array<std::vector<int>, 128> byFirst;
+};
+
+const KeywordStarts& keywordStarts() {
+  static const KeywordStarts starts;
+  return starts;
+}
+
+}  // namespace
+
+int findKeyword(TextView lowerLine) {
+  const KeywordStarts& starts = keywordStarts();
+  int best = kKeywordCount;
+  const size_t n = lowerLine.size();
+  for (size_t at = 0; at < n; ++at) {
+    const char16_t c = lowerLine[at];
+    if (c >= 128) continue;
+    for (const int k : starts.byFirst[c]) {
+      if (k >= best) break;
+      const TextView keyword = kKeywordTexts[k];
+      if (lowerLine.compare(at, keyword.size(), keyword) == 0) {
+        best = k;
+        break;
+      }
+    }
+    if (best == 0) break;
+  }
+  return best == kKeywordCount ? -1 : best;
 }
 
 }  // namespace wendro

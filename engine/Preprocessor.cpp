@@ -185,9 +185,12 @@ bool Preprocessor::expandCalls() {
     int entry;
   };
   std::vector<Expansion> open;
+  // Neither mark occurs before the last call, but for one that the inserted
+  // body completes: the searches may start one character before it.
+  size_t from = 0;
   for (;;) {
-    const size_t b = text.find(u"%:");
-    const size_t e = text.find(u":%");
+    const size_t b = text.find(u"%:", from);
+    const size_t e = text.find(u":%", from);
     if (b != npos && e != npos) {
       if (e < b + 2) {
         show(Text(message::kBraceMisuse));
@@ -215,6 +218,7 @@ bool Preprocessor::expandCalls() {
       text.replace(b, callLength, body);
       for (Expansion& expansion : open) expansion.end = expansion.end + body.size() - callLength;
       open.push_back({b + body.size(), entry});
+      from = b == 0 ? 0 : b - 1;
     }
     if (e == npos && b != npos) {
       show(Text(message::kCallEndMissing));

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Writes the engine benchmark programs into a folder.
+
+loop.prg      counted loops whose bodies do arithmetic and conditions
+straight.prg  a long program of straight-line statements
+macros.prg    a program built from many macros and subroutine calls
+"""
+import os
+import sys
+
+
+def write(folder, name, lines):
+    with open(os.path.join(folder, name), "w", encoding="ascii", newline="\r\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def loop_program():
+    body = [
+        "a+1",
+        "b=$i",
+        "if/($a>500)",
+        "c+2",
+        "/elseall",
+        "c-1",
+        "/endif",
+        "d=$a",
+        "d*2",
+        "e=text",
+    ]
+    lines = ["a=0", "c=0"]
+    for _ in range(10):
+        lines += ["a=0", "c=0", "go/(i=1,10000,1)"] + body + ["/back"]
+    return lines
+
+
+def straight_program():
+    block = ["a=0", "a+1", "a*3", "a-2", "a/2", "b=some text", "c=1", "c+41", "erase"]
+    return block * 3600
+
+
+def macro_program():
+    lines = []
+    for n in range(200):
+        lines.append(f"## MACRO{n:03d}X {n}")
+    for n in range(30):
+        lines.append(f"sub_step{n}{{")
+        lines.append(f"a+MACRO{n:03d}X")
+        lines.append(f"b=MACRO{n + 100:03d}X")
+        lines.append("}")
+    lines.append("a=0")
+    for _ in range(150):
+        for n in range(30):
+            lines.append(f"%:step{n}:%")
+    return lines
+
+
+def main():
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    write(folder, "loop.prg", loop_program())
+    write(folder, "straight.prg", straight_program())
+    write(folder, "macros.prg", macro_program())
+
+
+if __name__ == "__main__":
+    main()
