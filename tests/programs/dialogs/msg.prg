@@ -1,0 +1,6 @@
+msg(Hello,Title)
+msg(Hello,)
+msg(a,b,c)
+msg(line%none,Two Lines)
+msg(Hello)
+msg(after,t)

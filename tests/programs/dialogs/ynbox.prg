@@ -1,0 +1,6 @@
+ynbox(a,Continue?,Question)
+msg($a,first)
+ynbox(a,Again?,Question)
+msg($a,second)
+ynbox(a,Default?,Question)
+msg($a,third)

@@ -1,0 +1,2 @@
+bell
+BELL(anything

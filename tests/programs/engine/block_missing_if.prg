@@ -1,0 +1,4 @@
+/elseif(a=a)
+msg(runs,t)
+/elseall
+/endif

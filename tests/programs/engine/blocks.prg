@@ -1,0 +1,17 @@
+a=5
+if/($a>4)
+msg(taken,t)
+/elseif($a=5)
+msg(never,t)
+/elseall
+msg(never,t)
+/endif
+if/(x=y)
+msg(never,t)
+/elseif(x=x)
+msg(second,t)
+/endif
+if/(abc=ABC)
+/elseall
+msg(else,t)
+/endif

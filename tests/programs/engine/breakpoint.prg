@@ -1,0 +1,4 @@
+/bp
+msg(one,t)
+/bp
+msg(two,t)

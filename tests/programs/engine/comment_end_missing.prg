@@ -1,0 +1,2 @@
+msg(a,b) /* note
+msg(c,d)

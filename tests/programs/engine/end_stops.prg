@@ -1,0 +1,3 @@
+msg(one,t)
+/end here
+msg(two,t)

@@ -1,0 +1,2 @@
+settext(copy this)
+msg(after,t)

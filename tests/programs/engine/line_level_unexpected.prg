@@ -1,0 +1,2 @@
+screen(40000)
+msg(after,t)

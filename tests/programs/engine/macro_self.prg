@@ -1,0 +1,2 @@
+## A xAx
+msg(A,t)

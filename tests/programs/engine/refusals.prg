@@ -1,0 +1,4 @@
+!reboot
+!down
+change(prog)
+msg(after,t)

@@ -1,0 +1,2 @@
+drwline(abc,10,100,10,4)
+msg(after,t)

@@ -1,0 +1,2 @@
+/back
+msg(after,t)

@@ -1,0 +1,1 @@
+msg(sub_total,t)

@@ -1,0 +1,5 @@
+sub_again{
+bell
+%:again:%
+}
+%:again:%
