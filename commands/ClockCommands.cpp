@@ -56,11 +56,7 @@ void timer(Engine& engine) {
   if (milliseconds > 0) engine.host().clock.sleepMilliseconds(milliseconds);
 }
 
-const struct {
-  Keyword keyword;
-  TextView label;
-  Handler handler;
-} kCommands[] = {
+const CommandSpec kCommands[] = {
     {Keyword::Timer, u"Timer", timer},
     {Keyword::Month, u"Month", storeTimePart<&LocalTime::month>},
     {Keyword::Day, u"Day", day},
@@ -73,8 +69,7 @@ const struct {
 }  // namespace
 
 void installClockCommands(Engine& engine) {
-  for (const auto& command : kCommands)
-    engine.install(command.keyword, command.label, command.handler);
+  engine.install(kCommands);
 }
 
 }  // namespace wendro

@@ -9,15 +9,6 @@
 namespace wendro {
 namespace {
 
-// RestoreCase, ResetScratch, cut [count] parameters and unescape them all,
-// the last first.
-void takeTextParameters(RunState& s, int count) {
-  RestoreCase(s);
-  ResetScratch(s);
-  cutParameters(s, count);
-  for (int i = count; i >= 1; --i) Unescape(s.ParamText[i]);
-}
-
 void msg(Engine& engine) {
   RunState& s = engine.state();
   takeTextParameters(s, 2);
@@ -57,11 +48,7 @@ void readfile(Engine& engine) {
   storeVariable(s, slot, item);
 }
 
-const struct {
-  Keyword keyword;
-  TextView label;
-  Handler handler;
-} kCommands[] = {
+const CommandSpec kCommands[] = {
     {Keyword::Msg, u"msg", msg},
     {Keyword::Inputbox, u"Inputbox", inputbox},
     {Keyword::Ynbox, u"Ynbox", ynbox},
@@ -71,7 +58,7 @@ const struct {
 }  // namespace
 
 void installDialogCommands(Engine& engine) {
-  for (const auto& command : kCommands) engine.install(command.keyword, command.label, command.handler);
+  engine.install(kCommands);
 }
 
 }  // namespace wendro

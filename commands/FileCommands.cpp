@@ -11,21 +11,14 @@ namespace {
 // Restores the written case and cuts the one path or command line of the
 // statement, unescaped, into ParamText 1.
 const Text& cutTextParameter(RunState& state) {
-  RestoreCase(state);
-  ResetScratch(state);
-  cutSingleParameter(state);
-  Unescape(state.ParamText[1]);
+  takeTextParameters(state, 1);
   return state.ParamText[1];
 }
 
 // copy(source,target): an existing target is replaced.
 void copy(Engine& engine) {
   RunState& state = engine.state();
-  RestoreCase(state);
-  ResetScratch(state);
-  cutParameters(state, 2);
-  Unescape(state.ParamText[2]);
-  Unescape(state.ParamText[1]);
+  takeTextParameters(state, 2);
   engine.host().files.copyFile(state.ParamText[1], state.ParamText[2]);
 }
 
@@ -59,11 +52,7 @@ void folder(Engine& engine) {
 // after the search.
 void filesrc(Engine& engine) {
   RunState& state = engine.state();
-  RestoreCase(state);
-  ResetScratch(state);
-  cutParameters(state, 2);
-  Unescape(state.ParamText[2]);
-  Unescape(state.ParamText[1]);
+  takeTextParameters(state, 2);
   const int slot = VariableIndex(state.ParamText[1]);
   const bool found = engine.host().files.findFirstFile(state.ParamText[2]);
   storeVariable(state, slot, found ? u"y" : u"n");
@@ -82,11 +71,7 @@ void change(Engine& engine) {
   engine.host().processes.exitNow(0);
 }
 
-const struct {
-  Keyword keyword;
-  TextView label;
-  Handler handler;
-} kCommands[] = {
+const CommandSpec kCommands[] = {
     {Keyword::Execute, u"execute", execute}, {Keyword::Change, u"Change", change},
     {Keyword::Copy, u"Filecopy", copy},      {Keyword::Delete, u"Delete", deletefile},
     {Keyword::Drive, u"Drive", drive},       {Keyword::Chdir, u"Chdir", chdir},
@@ -97,8 +82,7 @@ const struct {
 }  // namespace
 
 void installFileCommands(Engine& engine) {
-  for (const auto& command : kCommands)
-    engine.install(command.keyword, command.label, command.handler);
+  engine.install(kCommands);
 }
 
 }  // namespace wendro

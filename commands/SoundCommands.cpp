@@ -19,10 +19,7 @@ const Text kClose = u"CLOSE BGM";
 // fit the command's words and opens nothing.
 void playmidi(Engine& e) {
   RunState& s = e.state();
-  RestoreCase(s);
-  ResetScratch(s);
-  cutSingleParameter(s);
-  Unescape(s.ParamText[1]);
+  takeTextParameters(s, 1);
   Text open;
   open.reserve(kOpenStart.size() + s.ParamText[1].size() + kOpenEnd.size());
   open.append(kOpenStart).append(s.ParamText[1]).append(kOpenEnd);
@@ -51,11 +48,7 @@ void playwave(Engine& e) {
 // No parameters and no failure path of its own.
 void stopwave(Engine& e) { e.host().sound.playWave(std::nullopt, Sound::kWaveStop); }
 
-const struct {
-  Keyword keyword;
-  TextView label;
-  Handler handler;
-} kCommands[] = {
+const CommandSpec kCommands[] = {
     {Keyword::Playmidi, u"Playmidi", playmidi},
     {Keyword::Stopmidi, u"", stopmidi},
     {Keyword::Playwave, u"Playwave", playwave},
@@ -65,8 +58,7 @@ const struct {
 }  // namespace
 
 void installSoundCommands(Engine& engine) {
-  for (const auto& command : kCommands)
-    engine.install(command.keyword, command.label, command.handler);
+  engine.install(kCommands);
 }
 
 }  // namespace wendro

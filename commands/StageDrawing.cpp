@@ -79,10 +79,7 @@ void pointscr(Engine& e) {
 
 void writescr(Engine& e) {
   RunState& s = e.state();
-  RestoreCase(s);
-  ResetScratch(s);
-  cutSingleParameter(s);
-  Unescape(s.ParamText[1]);
+  takeTextParameters(s, 1);
   // The yield comes before printing, so that the text shows at the next one.
   e.host().windows.yield();
   e.host().windows.printText(s.ParamText[1]);
@@ -101,21 +98,13 @@ void scrfont(Engine& e) {
 
 void scrfcolor(Engine& e) {
   RunState& s = e.state();
-  RestoreCase(s);
-  ResetScratch(s);
-  cutSingleParameter(s);
-  Unescape(s.ParamText[1]);
+  takeTextParameters(s, 1);
   e.host().windows.setStageTextColour(paletteColour(lenientInteger(s.ParamText[1])));
 }
 
 void printpic(Engine& e) {
   RunState& s = e.state();
-  RestoreCase(s);
-  ResetScratch(s);
-  cutParameters(s, 3);
-  Unescape(s.ParamText[3]);
-  Unescape(s.ParamText[2]);
-  Unescape(s.ParamText[1]);
+  takeTextParameters(s, 3);
   const int slot = lenientInteger(s.ParamText[1]);
   const double x = lenientNumber(s.ParamText[2]);
   const double y = lenientNumber(s.ParamText[3]);
@@ -137,11 +126,7 @@ void clearall(Engine& e) {
   windows.clearAllSlots();
 }
 
-const struct {
-  Keyword keyword;
-  TextView label;
-  Handler handler;
-} kCommands[] = {
+const CommandSpec kCommands[] = {
     {Keyword::Drwline, u"drwline", drwline},
     {Keyword::Drwbox, u"drwbox", drwbox},
     {Keyword::Drwcircle, u"drwcircle", drwcircle},
@@ -156,8 +141,7 @@ const struct {
 }  // namespace
 
 void installStageDrawingCommands(Engine& engine) {
-  for (const auto& command : kCommands)
-    engine.install(command.keyword, command.label, command.handler);
+  engine.install(kCommands);
 }
 
 }  // namespace wendro

@@ -89,11 +89,7 @@ void scrsize(Engine& e) {
   windows.setHeightTwips(WindowId::Stage, height * factors.vertical);
 }
 
-const struct {
-  Keyword keyword;
-  TextView label;
-  Handler handler;
-} kCommands[] = {
+const CommandSpec kCommands[] = {
     {Keyword::Screen, u"", screen},
     {Keyword::Scrstate, u"scrstate", scrstate},
     {Keyword::Movescr, u"movescr", movescr},
@@ -103,8 +99,7 @@ const struct {
 }  // namespace
 
 void installStageGeometryCommands(Engine& engine) {
-  for (const auto& command : kCommands)
-    engine.install(command.keyword, command.label, command.handler);
+  engine.install(kCommands);
 }
 
 }  // namespace wendro

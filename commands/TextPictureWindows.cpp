@@ -12,10 +12,7 @@ namespace {
 
 void settext(Engine& e) {
   RunState& s = e.state();
-  RestoreCase(s);
-  ResetScratch(s);
-  cutSingleParameter(s);
-  Unescape(s.ParamText[1]);
+  takeTextParameters(s, 1);
   e.host().windows.setLabelText(s.ParamText[1]);
 }
 
@@ -69,10 +66,7 @@ void loadpic(Engine& e) {
 // a program can never lock the user out.
 void inputwait(Engine& e) {
   RunState& s = e.state();
-  RestoreCase(s);
-  ResetScratch(s);
-  cutSingleParameter(s);
-  Unescape(s.ParamText[1]);
+  takeTextParameters(s, 1);
   const int number = lenientInteger(s.ParamText[1]);
   if (number < 1 || number > 3) throw Failure{failure::kParameter};
   const auto window = static_cast<WindowId>(number);
@@ -84,11 +78,7 @@ void inputwait(Engine& e) {
   s.ClickedWindow = 0;
 }
 
-const struct {
-  Keyword keyword;
-  TextView label;
-  Handler handler;
-} kCommands[] = {
+const CommandSpec kCommands[] = {
     {Keyword::Settext, u"Settext", settext},
     {Keyword::Showtext, u"", showtext},
     {Keyword::Hidetext, u"", hidetext},
@@ -107,8 +97,7 @@ const struct {
 }  // namespace
 
 void installWindowCommands(Engine& engine) {
-  for (const auto& command : kCommands)
-    engine.install(command.keyword, command.label, command.handler);
+  engine.install(kCommands);
 }
 
 }  // namespace wendro

@@ -28,6 +28,14 @@ struct CommandEntry {
   Handler handler = nullptr;
 };
 
+// A row of a statement family's table: the keyword, its label (empty for
+// no failure path of its own) and its handler.
+struct CommandSpec {
+  Keyword keyword;
+  TextView label;
+  Handler handler;
+};
+
 // A line of the store with what can be known of it before it runs: a line
 // without "%" and "$" always expands to itself, so its lower-case form,
 // its block markers and its keyword are fixed.
@@ -52,6 +60,11 @@ class Engine : public HostEvents {
   // Installs the handler of a keyword. Keywords without a handler end their
   // line with the line-level report of an unexpected failure.
   void install(Keyword keyword, TextView label, Handler handler);
+  // Installs every row of a family's table.
+  template <size_t N>
+  void install(const CommandSpec (&table)[N]) {
+    for (const CommandSpec& row : table) install(row.keyword, row.label, row.handler);
+  }
 
   // Choosing RUN: starts a run when none is in progress, else asks it to stop.
   void StartRun(const Text& editorText);

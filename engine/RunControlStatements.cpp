@@ -35,18 +35,20 @@ void breakpoint(Engine& engine) {
 void reboot(Engine& engine) { engine.host().processes.exitWindows(67); }
 void down(Engine& engine) { engine.host().processes.exitWindows(1); }
 
-const struct {
-  Keyword keyword;
-  Handler handler;
-} kStatements[] = {
-    {Keyword::Bell, bell},         {Keyword::End, end},   {Keyword::Restart, restart},
-    {Keyword::Breakpoint, breakpoint}, {Keyword::Reboot, reboot}, {Keyword::Down, down},
+// None has a failure path of its own.
+const CommandSpec kStatements[] = {
+    {Keyword::Bell, u"", bell},
+    {Keyword::End, u"", end},
+    {Keyword::Restart, u"", restart},
+    {Keyword::Breakpoint, u"", breakpoint},
+    {Keyword::Reboot, u"", reboot},
+    {Keyword::Down, u"", down},
 };
 
 }  // namespace
 
 void installRunControlStatements(Engine& engine) {
-  for (const auto& statement : kStatements) engine.install(statement.keyword, u"", statement.handler);
+  engine.install(kStatements);
 }
 
 }  // namespace wendro

@@ -25,6 +25,13 @@ void cutParameters(RunState& state, int count) {
   }
 }
 
+void takeTextParameters(RunState& state, int count) {
+  RestoreCase(state);
+  ResetScratch(state);
+  cutParameters(state, count);
+  for (int i = count; i >= 1; --i) Unescape(state.ParamText[i]);
+}
+
 void Unescape(Text& text) {
   if (text.find(u'\x12') == Text::npos) return;
   static constexpr char16_t kRestored[] = {u'(', u')', u',', u'$', u'%'};

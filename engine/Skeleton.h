@@ -23,6 +23,11 @@ void cutParameters(RunState& state, int count);
 // WorkLine is searched when there is no "("), into ParamText 1. Throws 5.
 inline void cutSingleParameter(RunState& state) { cutParameters(state, 1); }
 
+// RestoreCase, ResetScratch, cut [count] parameters and Unescape every one,
+// the last first: the skeleton of a statement whose parameters are all text
+// in their written case.
+void takeTextParameters(RunState& state, int count);
+
 // Turns the escape placeholders back into "(", ")", ",", "$" and "%": at most
 // ten of each kind per call.
 void Unescape(Text& text);

@@ -107,23 +107,14 @@ void random(Engine& engine) {
 
 void cmper(Engine& engine) {
   RunState& s = engine.state();
-  RestoreCase(s);
-  ResetScratch(s);
-  cutParameters(s, 3);
-  Unescape(s.ParamText[3]);
-  Unescape(s.ParamText[2]);
-  Unescape(s.ParamText[1]);
+  takeTextParameters(s, 3);
   const int slot = VariableIndex(s.ParamText[1]);
   const double x = lenientNumber(s.ParamText[2]);
   const double y = lenientNumber(s.ParamText[3]);
   storeVariable(s, slot, plainNumberText(y < x ? x : y));
 }
 
-const struct {
-  Keyword keyword;
-  TextView label;
-  Handler handler;
-} kStatements[] = {
+const CommandSpec kStatements[] = {
     {Keyword::Assign, u"変数代入", assign},
     {Keyword::Add, u"+", arithmetic<u'+', add>},
     {Keyword::Subtract, u"-(演算子)", arithmetic<u'-', subtract>},
@@ -138,9 +129,7 @@ const struct {
 }  // namespace
 
 void installVariableStatements(Engine& engine) {
-  for (const auto& statement : kStatements) {
-    engine.install(statement.keyword, statement.label, statement.handler);
-  }
+  engine.install(kStatements);
 }
 
 }  // namespace wendro
