@@ -26,13 +26,19 @@ enum Marker : std::uint8_t {
   kMarkBack = 8,
 };
 
+// One scan over the line's "/" characters.
 std::uint8_t findMarkers(TextView lower) {
+  static constexpr struct {
+    TextView text;  // what follows the "/"
+    Marker marker;
+  } kMarkers[] = {
+      {u"endif", kMarkEndif}, {u"elseif", kMarkElseif}, {u"elseall", kMarkElseall}, {u"back", kMarkBack}};
   std::uint8_t markers = 0;
-  if (lower.find(u'/') == TextView::npos) return 0;
-  if (lower.find(u"/endif") != TextView::npos) markers |= kMarkEndif;
-  if (lower.find(u"/elseif") != TextView::npos) markers |= kMarkElseif;
-  if (lower.find(u"/elseall") != TextView::npos) markers |= kMarkElseall;
-  if (lower.find(u"/back") != TextView::npos) markers |= kMarkBack;
+  for (size_t at = lower.find(u'/'); at != TextView::npos; at = lower.find(u'/', at + 1)) {
+    for (const auto& mark : kMarkers) {
+      if (lower.compare(at + 1, mark.text.size(), mark.text) == 0) markers |= mark.marker;
+    }
+  }
   return markers;
 }
 
@@ -272,7 +278,7 @@ void Engine::callHandler(int keyword) {
       {Keyword::Down, message::kRefusedDown},
       {Keyword::Change, message::kRefusedChange},
   };
-  if (m_policy.refusesSystemStatements) {
+  if (m_policy.refusesSystemStatements && keyword <= static_cast<int>(Keyword::Change)) {
     for (const auto& refusal : kRefusals) {
       if (static_cast<int>(refusal.keyword) == keyword) {
         showMessage(numberText(static_cast<long>(m_state.LineNo)) + Text(refusal.message),

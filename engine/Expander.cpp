@@ -9,8 +9,14 @@
 namespace wendro {
 namespace {
 
+// True when [line] holds a "%" or "$$", the start of every token.
 bool mayHoldTokens(const Text& line) {
-  return line.find(u'%') != Text::npos || line.find(u"$$") != Text::npos;
+  const size_t n = line.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = line[i];
+    if (c == u'%' || (c == u'$' && i + 1 < n && line[i + 1] == u'$')) return true;
+  }
+  return false;
 }
 
 Text twoDigits(int value) {

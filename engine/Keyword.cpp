@@ -49,6 +49,8 @@ int findKeyword(TextView lowerLine) {
     for (const int k : starts.byFirst[c]) {
       if (k >= best) break;
       const TextView keyword = kKeywordTexts[k];
+      // Most candidates differ at their second character already.
+      if (keyword.size() > 1 && (at + 1 >= n || lowerLine[at + 1] != keyword[1])) continue;
       if (lowerLine.compare(at, keyword.size(), keyword) == 0) {
         best = k;
         break;

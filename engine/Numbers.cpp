@@ -31,18 +31,24 @@ int hexValue(char16_t c) {
   return -1;
 }
 
-// Writes the digits of [value] (which may be negative) at the end of [out].
-void appendInteger(Text& out, long value) {
-  char16_t buffer[24];
-  int length = 0;
+// Writes the digits of [value] (which may be negative) backwards from [end];
+// returns where they start.
+char16_t* writeInteger(char16_t* end, long value) {
+  char16_t* digit = end;
   unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
                                       : static_cast<unsigned long>(value);
   do {
-    buffer[length++] = static_cast<char16_t>(u'0' + magnitude % 10);
+    *--digit = static_cast<char16_t>(u'0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  if (value < 0) out.push_back(u'-');
-  while (length > 0) out.push_back(buffer[--length]);
+  if (value < 0) *--digit = u'-';
+  return digit;
+}
+
+void appendInteger(Text& out, long value) {
+  char16_t buffer[24];
+  const char16_t* start = writeInteger(buffer + 24, value);
+  out.append(start, static_cast<size_t>(buffer + 24 - start));
 }
 
 Text formatDouble(double value) {
@@ -197,14 +203,16 @@ std::int16_t checkedInteger(long value) {
 }
 
 void assignNumberText(Text& out, long value) {
-  out.clear();
-  if (value >= 0) out.push_back(u' ');
-  appendInteger(out, value);
+  char16_t buffer[24];
+  char16_t* start = writeInteger(buffer + 24, value);
+  if (value >= 0) *--start = u' ';
+  out.assign(start, static_cast<size_t>(buffer + 24 - start));
 }
 
 void assignPlainNumberText(Text& out, long value) {
-  out.clear();
-  appendInteger(out, value);
+  char16_t buffer[24];
+  const char16_t* start = writeInteger(buffer + 24, value);
+  out.assign(start, static_cast<size_t>(buffer + 24 - start));
 }
 
 Text numberText(long value) {
