@@ -8,7 +8,8 @@ a line, compared object by object). Optional files beside it:
   NAME.in      standard input (answers to dialogs); empty input otherwise
   NAME.files/  copied into the working folder before the run
   NAME.check   Python run after the run with `work`, `windir`, `tmp`,
-               `events` (the parsed log), `stdout`, `stderr` and `status`;
+               `events` (the parsed log), `stdout`, `stderr`, `status` and
+               `wendro` (the runner under test);
                it fails the case by raising (assert)
   NAME.status  the expected exit status (0 otherwise)
 The working folder is the current directory of the run, and WENDRO_WINDIR is
@@ -94,7 +95,7 @@ def run_case(wendro, folder, name):
             scope = {"work": work, "windir": windir, "tmp": tmp, "events": events,
                      "stdout": result.stdout.decode("utf-8", "replace"),
                      "stderr": result.stderr.decode("utf-8", "replace"),
-                     "status": result.returncode, "folder": folder}
+                     "status": result.returncode, "folder": folder, "wendro": wendro}
             try:
                 exec(compile(code, base + ".check", "exec"), scope)
             except Exception as error:  # the check's own failure, reported as the case's
@@ -110,7 +111,7 @@ def main():
     if len(sys.argv) < 3:
         print(__doc__)
         return 2
-    wendro, folder = sys.argv[1], sys.argv[2]
+    wendro, folder = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     names = sys.argv[3:] or sorted(f[:-4] for f in os.listdir(folder) if f.endswith(".prg"))
     passed = failed = 0
     for name in names:

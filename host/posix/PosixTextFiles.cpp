@@ -15,26 +15,9 @@
 namespace wendro {
 namespace {
 
-// The failure for a file that cannot be opened: a missing folder on the way
-// is 76, a missing file 53.
-[[noreturn]] void throwOpenFailure(const std::string& native, int error) {
-  if (error == ENOENT) {
-    const size_t slash = native.rfind('/');
-    if (slash != std::string::npos && slash > 0) {
-      struct stat info;
-      const std::string parent = native.substr(0, slash);
-      if (stat(parent.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        throw Failure{failure::kPathNotFound};
-      }
-    }
-    throw Failure{failure::kFileNotFound};
-  }
-  throw Failure{failureFromErrno(error)};
-}
-
 std::string readBytes(const std::string& native) {
   const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throwOpenFailure(native, errno);
+  if (fd < 0) throw Failure{failureFromErrno(errno, native)};
   struct stat info;
   if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     close(fd);
@@ -107,7 +90,7 @@ void PosixFileSystem::writeText(const Text& path, const Text& text) {
   // leaves the old file whole.
   const std::string temporary = native + ".tmp-" + std::to_string(getpid());
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throwOpenFailure(native, errno);
+  if (fd < 0) throw Failure{failureFromErrno(errno, native)};
   const bool written = writeAll(fd, bytes);
   int error = errno;
   const bool flushed = written && fsync(fd) == 0;

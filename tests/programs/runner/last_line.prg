@@ -1,0 +1,2 @@
+msg(first,t)
+b=5

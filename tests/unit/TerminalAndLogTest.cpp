@@ -1,0 +1,111 @@
+// The terminal dialogs' answers, the event log's lines, and the random
+// generator's fixed start.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/log/EventLog.h"
+#include "host/posix/PosixClock.h"
+#include "host/terminal/TerminalDialogs.h"
+#include "unit/ScratchFolder.h"
+
+namespace wendro {
+namespace {
+
+// Answers a box with [buttons] from the terminal input [input].
+Answer answerFrom(const std::string& input, Buttons buttons, Answer defaultButton) {
+  std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+  std::FILE* out = std::tmpfile();
+  TerminalDialogs dialogs(in, out);
+  const Answer answer = dialogs.messageBox(u"Go on?", u"t", buttons, Icon::None, defaultButton);
+  std::fclose(in);
+  std::fclose(out);
+  return answer;
+}
+
+TEST(TerminalDialogs, ReadsTheAnswersOfYesNoBoxes) {
+  const struct {
+    std::string input;
+    Buttons buttons;
+    Answer defaultButton;
+    Answer answer;
+  } cases[] = {
+      {"y\n", Buttons::YesNo, Answer::No, Answer::Yes},
+      {"YES\n", Buttons::YesNo, Answer::No, Answer::Yes},
+      {"n\n", Buttons::YesNo, Answer::Yes, Answer::No},
+      {"No\r\n", Buttons::YesNo, Answer::Yes, Answer::No},
+      {"\n", Buttons::YesNo, Answer::No, Answer::No},
+      {"", Buttons::YesNo, Answer::Yes, Answer::Yes},
+      {"maybe\ny\n", Buttons::YesNo, Answer::No, Answer::Yes},
+      {"c\nn\n", Buttons::YesNo, Answer::Yes, Answer::No},
+      {"cancel\n", Buttons::YesNoCancel, Answer::Yes, Answer::Cancel},
+      {"C\n", Buttons::YesNoCancel, Answer::Yes, Answer::Cancel},
+      {"", Buttons::Ok, Answer::Ok, Answer::Ok},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(answerFrom(c.input, c.buttons, c.defaultButton), c.answer) << c.input;
+  }
+}
+
+TEST(TerminalDialogs, OkBoxReadsNoInput) {
+  std::string input = "y\n";
+  std::FILE* in = fmemopen(input.data(), input.size(), "r");
+  std::FILE* out = std::tmpfile();
+  TerminalDialogs dialogs(in, out);
+  dialogs.messageBox(u"a\rb", u"t", Buttons::Ok, Icon::None, Answer::Ok);
+  EXPECT_EQ(dialogs.inputBox(u"Name?", u"t", Text()), std::optional<Text>(u"y"));
+  EXPECT_EQ(dialogs.inputBox(u"Again?", u"t", Text()), std::nullopt);
+  std::rewind(out);
+  char printed[64] = {};
+  const size_t got = std::fread(printed, 1, sizeof printed - 1, out);
+  EXPECT_EQ(std::string(printed, got).substr(0, 8), "[t]\na\nb\n");
+  std::fclose(in);
+  std::fclose(out);
+}
+
+TEST(EventLog, WritesOneObjectALineWithControlCharactersEscaped) {
+  testing_support::ScratchFolder folder;
+  const std::string path = folder.path() + "/events.jsonl";
+  {
+    EventLog log(path);
+    struct Silent : Sound {
+      void mciSend(const Text&) override {}
+      void playWave(const std::optional<Text>&, int) override {}
+      void beep() override {}
+    } silent;
+    LoggingSound sound(silent, log);
+    sound.mciSend(u"OPEN a b ALIAS BGM");
+    sound.playWave(Text(u"x\x12" u"2y"), 1);
+    sound.playWave(std::nullopt, Sound::kWaveStop);
+    sound.beep();
+  }
+  std::ifstream in(path);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str(),
+            "{\"event\":\"mci\",\"command\":\"OPEN a b ALIAS BGM\"}\n"
+            "{\"event\":\"wave\",\"flags\":1,\"path\":\"x\\u00122y\"}\n"
+            "{\"event\":\"wave\",\"flags\":5}\n"
+            "{\"event\":\"beep\"}\n");
+}
+
+TEST(RandomGenerator, StartsWithTheSameSequenceAndReseedsFromTheTimer) {
+  RandomGenerator first;
+  RandomGenerator second;
+  for (int i = 0; i < 100; ++i) {
+    const float value = first.next();
+    EXPECT_EQ(value, second.next());
+    EXPECT_GE(value, 0.0f);
+    EXPECT_LT(value, 1.0f);
+  }
+  RandomGenerator reseeded;
+  reseeded.reseed(43210.5f);
+  RandomGenerator fresh;
+  EXPECT_NE(reseeded.next(), fresh.next());
+}
+
+}  // namespace
+}  // namespace wendro
