@@ -9,24 +9,15 @@
 
 #include "host/Failure.h"
 #include "host/posix/PosixFileSystem.h"
+#include "unit/FailureOf.h"
 #include "unit/ScratchFolder.h"
 
 namespace wendro {
 namespace {
 
 using testing_support::CurrentDirectory;
+using testing_support::failureOf;
 using testing_support::ScratchFolder;
-
-// The failure number that [operation] throws, or 0 when it throws none.
-template <typename Operation>
-int failureOf(Operation operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.number;
-  }
-  return 0;
-}
 
 Text text(const std::string& native) { return fromUtf8(native); }
 

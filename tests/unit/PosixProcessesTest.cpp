@@ -13,23 +13,15 @@
 
 #include "host/Failure.h"
 #include "host/posix/PosixProcesses.h"
+#include "unit/FailureOf.h"
 #include "unit/ScratchFolder.h"
 
 namespace wendro {
 namespace {
 
 using testing_support::CurrentDirectory;
+using testing_support::failureOf;
 using testing_support::ScratchFolder;
-
-template <typename Operation>
-int failureOf(Operation operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.number;
-  }
-  return 0;
-}
 
 // Everything written into the pipe [path] until its last writer closes it.
 // Opening blocks until the started program opens it for writing.
