@@ -73,7 +73,7 @@ void inputwait(Engine& e) {
   Windows& windows = e.host().windows;
   while (s.ClickedWindow != number) {
     if (s.StopFlag && !windows.isVisible(window)) break;
-    windows.waitForEvents();
+    windows.waitForClick(window);
   }
   s.ClickedWindow = 0;
 }

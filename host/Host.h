@@ -57,9 +57,10 @@ class Windows {
 
   // Processes pending events once and returns.
   virtual void yield() = 0;
-  // Processes pending events once; when there are none, first waits until
-  // one arrives. For waits that only an event can end.
-  virtual void waitForEvents() { yield(); }
+  // Processes pending events once, first waiting until one arrives when
+  // there is none, while a click on [awaited] is awaited: for waits that
+  // only an event can end.
+  virtual void waitForClick(WindowId awaited) = 0;
 
   // Lifecycle and placement of a window.
   virtual bool exists(WindowId window) const = 0;

@@ -18,6 +18,7 @@
 #include "host/qt/QtDialogs.h"
 #include "host/qt/QtWindows.h"
 #include "host/sdl/SdlSound.h"
+#include "host/terminal/TerminalClicks.h"
 #include "host/terminal/TerminalDialogs.h"
 
 namespace {
@@ -160,6 +161,10 @@ int run(const Options& options, int argc, char** argv) {
   EventLog log(eventsPath);
 
   QtWindows windows;
+  // No one can click a window drawn off-screen: waits take their clicks
+  // from the terminal.
+  TerminalClicks terminalClicks;
+  if (options.headless) windows.setTerminalClicks(&terminalClicks);
   TerminalDialogs terminalDialogs;
   QtDialogs windowDialogs;
   const char* dialogsSetting = std::getenv("WENDRO_DIALOGS");

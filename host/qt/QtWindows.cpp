@@ -46,7 +46,14 @@ QtWindows::~QtWindows() = default;
 
 void QtWindows::yield() { QCoreApplication::processEvents(); }
 
-void QtWindows::waitForEvents() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+void QtWindows::waitForClick(WindowId awaited) {
+  if (m_terminalClicks) {
+    yield();
+    m_relay.clicked(m_terminalClicks->next(awaited));
+    return;
+  }
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 StageWindow& QtWindows::stage() {
   if (!m_stage) m_stage = std::make_unique<StageWindow>(m_relay);

@@ -8,6 +8,7 @@
 
 #include "host/Host.h"
 #include "host/qt/EventRelay.h"
+#include "host/terminal/TerminalClicks.h"
 
 namespace wendro {
 
@@ -22,7 +23,11 @@ class QtWindows : public Windows {
 
   void setEventSink(HostEvents* sink) override { m_relay.setSink(sink); }
   void yield() override;
-  void waitForEvents() override;
+  void waitForClick(WindowId awaited) override;
+
+  // Takes the clicks of waits from the terminal: for runs whose windows no
+  // one can click. Null: clicks come from the windows.
+  void setTerminalClicks(TerminalClicks* clicks) { m_terminalClicks = clicks; }
 
   bool exists(WindowId window) const override;
   void destroy(WindowId window) override;
@@ -80,6 +85,7 @@ class QtWindows : public Windows {
   QImage& slot(int number);
 
   EventRelay m_relay;
+  TerminalClicks* m_terminalClicks = nullptr;
   std::unique_ptr<StageWindow> m_stage;
   std::unique_ptr<TextWindow> m_text;
   std::unique_ptr<PictureWindow> m_picture;

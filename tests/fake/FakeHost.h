@@ -36,6 +36,7 @@ class FakeWindows : public Windows {
  public:
   void setEventSink(HostEvents* sink) override { events = sink; }
   void yield() override;
+  void waitForClick(WindowId) override { yield(); }
   bool exists(WindowId) const override { return false; }
   void destroy(WindowId window) override { calls.push_back("destroy " + std::to_string(static_cast<int>(window))); }
   bool isVisible(WindowId) const override { return false; }

@@ -1,0 +1,7 @@
+screen(1)
+inputwait(1)
+msg(first wait over,t)
+inputwait(3)
+msg(second wait over,t)
+inputwait(2)
+msg(third wait over,t)
