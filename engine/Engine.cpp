@@ -332,9 +332,8 @@ void Engine::RunLoop() {
   while (step > 0 ? s.LoopCounter <= end : s.LoopCounter >= end) {
     // 3a. A reset of the loop state inside the body leaves no variable to
     // store into: failure 9 on the /back line.
-    Text value;
-    assignPlainNumberText(value, s.LoopCounter);
-    storeVariable(s, s.LoopVar, value);
+    if (s.LoopVar < 1 || s.LoopVar > kVariableCount) throw Failure{failure::kBadVariable};
+    assignPlainNumberText(s.Variables[s.LoopVar], s.LoopCounter);
     // 3b.
     const int count = s.LoopCount;
     for (int slot = 1; slot <= count; ++slot) {

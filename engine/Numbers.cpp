@@ -195,7 +195,20 @@ std::int16_t roundToInteger(double value) {
   return static_cast<std::int16_t>(rounded);
 }
 
-std::int16_t lenientInteger(TextView text) { return roundToInteger(lenientNumber(text)); }
+std::int16_t lenientInteger(TextView text) {
+  // Fast path: an optional blank and sign, then up to five digits that end
+  // the text, as the numbers that statements write themselves.
+  size_t i = 0;
+  const size_t n = text.size();
+  if (i < n && text[i] == u' ') ++i;
+  const bool negative = i < n && text[i] == u'-';
+  if (negative) ++i;
+  const size_t first = i;
+  long value = 0;
+  while (i < n && i - first < 5 && isDigit(text[i])) value = value * 10 + (text[i++] - u'0');
+  if (i == n && i > first) return checkedInteger(negative ? -value : value);
+  return roundToInteger(lenientNumber(text));
+}
 
 std::int16_t checkedInteger(long value) {
   if (value < -32768 || value > 32767) throw Failure{failure::kOverflow};
@@ -206,13 +219,15 @@ void assignNumberText(Text& out, long value) {
   char16_t buffer[24];
   char16_t* start = writeInteger(buffer + 24, value);
   if (value >= 0) *--start = u' ';
-  out.assign(start, static_cast<size_t>(buffer + 24 - start));
+  out.clear();
+  out.append(start, static_cast<size_t>(buffer + 24 - start));
 }
 
 void assignPlainNumberText(Text& out, long value) {
   char16_t buffer[24];
   const char16_t* start = writeInteger(buffer + 24, value);
-  out.assign(start, static_cast<size_t>(buffer + 24 - start));
+  out.clear();
+  out.append(start, static_cast<size_t>(buffer + 24 - start));
 }
 
 Text numberText(long value) {
