@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "host/posix/PosixFileSystem.h"
 #include "host/posix/PosixProcesses.h"
 #include "host/qt/QtDialogs.h"
+#include "host/qt/OffscreenScreen.h"
 #include "host/qt/QtWindows.h"
 #include "host/sdl/SdlSound.h"
 #include "host/terminal/TerminalClicks.h"
@@ -144,8 +146,9 @@ int run(const Options& options, int argc, char** argv) {
                  std::strerror(errno));
     return 2;
   }
+  std::optional<OffscreenScreen> offscreen;
   if (options.headless) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreen.emplace();
   } else if (!hasDisplay()) {
     std::fprintf(stderr,
                  "wendro: no display to open windows on (DISPLAY is not set); "

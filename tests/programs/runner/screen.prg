@@ -1,0 +1,5 @@
+msg(%x %y,screen)
+scrsize(320,200)
+movescr(10,20)
+showtext
+centertext
