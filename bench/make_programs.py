@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the engine benchmark programs into a folder.
 
+simple.prg    counted loops of simple statements (arithmetic and assignment)
 loop.prg      counted loops whose bodies do arithmetic and conditions
 straight.prg  a long program of straight-line statements
 macros.prg    a program built from many macros and subroutine calls
@@ -33,6 +34,13 @@ def loop_program():
     return lines
 
 
+def simple_program():
+    lines = []
+    for _ in range(10):
+        lines += ["a=0", "c=0", "go/(i=1,30000,1)", "a+1", "a-1", "b=x", "c+1", "/back"]
+    return lines
+
+
 def straight_program():
     block = ["a=0", "a+1", "a*3", "a-2", "a/2", "b=some text", "c=1", "c+41", "erase"]
     return block * 3600
@@ -57,6 +65,7 @@ def macro_program():
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
+    write(folder, "simple.prg", simple_program())
     write(folder, "loop.prg", loop_program())
     write(folder, "straight.prg", straight_program())
     write(folder, "macros.prg", macro_program())
