@@ -184,7 +184,11 @@ int run(const Options& options, int argc, char** argv) {
   RunnerFrontend frontend;
   frontend.setEndMessage(options.endMessage);
   if (!options.stagePng.empty()) {
-    frontend.onRunEnding = [&] { windows.saveStagePng(options.stagePng); };
+    frontend.onRunEnding = [&] {
+      if (windows.stageWindow() && !windows.saveStagePng(options.stagePng)) {
+        std::fprintf(stderr, "wendro: cannot write the stage picture %s\n", options.stagePng.c_str());
+      }
+    };
   }
   Engine engine(host, frontend);
   installAllCommands(engine);
