@@ -44,6 +44,43 @@ std::uint8_t findMarkers(TextView lower) {
 
 constexpr int kUnknownKeyword = -2;
 
+
+bool isReference(const Text& line, size_t at) {
+  return line[at] == u'$' && at + 1 < line.size() && line[at + 1] >= u'a' && line[at + 1] <= u'z';
+}
+
+// The line as it reads with every variable reference standing for a number.
+void prepareNumericShape(const Text& source, PreparedLine& prepared) {
+  prepared.numericShape = source.find(u'%') == Text::npos && source.find(u"$$") == Text::npos;
+  if (!prepared.numericShape) return;
+  Text shape;
+  for (size_t at = 0; at < source.size(); ++at) {
+    if (isReference(source, at)) {
+      shape.push_back(u'0');
+      ++at;
+    } else {
+      shape.push_back(source[at]);
+    }
+  }
+  lowerCaseInPlace(shape);
+  prepared.numericMarkers = findMarkers(shape);
+  prepared.numericKeyword = findKeyword(shape);
+}
+
+// True when every variable that [source] refers to holds a non-empty number
+// of digits, blanks and points.
+bool referencesAreNumeric(const Text& source, const RunState& state) {
+  for (size_t at = source.find(u'$'); at != Text::npos; at = source.find(u'$', at + 1)) {
+    if (!isReference(source, at)) continue;
+    const Text& value = state.Variables[source[at + 1] - u'a' + 1];
+    if (value.empty()) return false;
+    for (const char16_t c : value) {
+      if (!((c >= u'0' && c <= u'9') || c == u' ' || c == u'.')) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void prepareLine(const Text& source, PreparedLine& prepared) {
@@ -52,8 +89,10 @@ void prepareLine(const Text& source, PreparedLine& prepared) {
     prepared.lower.clear();
     prepared.markers = 0;
     prepared.keyword = kUnknownKeyword;
+    prepareNumericShape(source, prepared);
     return;
   }
+  prepared.numericShape = false;
   prepared.lower = source;
   lowerCaseInPlace(prepared.lower);
   prepared.markers = findMarkers(prepared.lower);
@@ -213,13 +252,19 @@ bool Engine::expand(const Text& source, const PreparedLine& prepared, std::uint8
     keyword = prepared.keyword;
     return true;
   }
+  const bool numeric = prepared.numericShape && referencesAreNumeric(source, s);
   s.WorkLine = source;
   ExpandLine(s, m_host);
   s.CaseLine = s.WorkLine;
   lowerCaseInPlace(s.WorkLine);
   if (s.WorkLine.empty()) return false;
-  markers = findMarkers(s.WorkLine);
-  keyword = kUnknownKeyword;
+  if (numeric) {
+    markers = prepared.numericMarkers;
+    keyword = prepared.numericKeyword;
+  } else {
+    markers = findMarkers(s.WorkLine);
+    keyword = kUnknownKeyword;
+  }
   return true;
 }
 

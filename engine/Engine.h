@@ -44,6 +44,13 @@ struct PreparedLine {
   Text lower;               // lower-case form, when fixed
   std::uint8_t markers = 0; // block markers found in the lower-case form
   int keyword = -1;         // first keyword, when fixed
+  // A line whose only expansions are variable references has the markers and
+  // keyword below whenever every value it brings in is a non-empty number of
+  // digits, blanks and points: no keyword holds those characters, so none
+  // can overlap a value or form across one.
+  bool numericShape = false;
+  std::uint8_t numericMarkers = 0;
+  int numericKeyword = -1;
 };
 
 class Engine : public HostEvents {

@@ -97,3 +97,19 @@ TEST_F(DispatchTest, EmptyLineAfterExpansionDoesNothing) {
 
 }  // namespace
 }  // namespace wendro::testing
+
+namespace wendro::testing {
+namespace {
+
+// Values that are numbers cannot bring in a keyword; any other value can,
+// and so can an empty one, which joins the text around it.
+TEST_F(DispatchTest, KeywordsAcrossVariableValues) {
+  run(u"a=\r\nms$ag(joined,t)\r\na=5\r\nms$ag(split,t)\r\nb=0\r\nc=-3\r\nb$c\r\nmsg($b,t)\r\n"
+      u"d= 5\r\nmsg($d,t)\r\ne=sg\r\nm$e($d,t)\r\n",
+      0);
+  EXPECT_EQ(messages(), (std::vector<Text>{u"joined", u"ms$ag(split,t)\r\r" + Text(message::kInvalidStatement),
+                                           u"-3", u" 5", u" 5"}));
+}
+
+}  // namespace
+}  // namespace wendro::testing
