@@ -113,3 +113,45 @@ TEST_F(DispatchTest, KeywordsAcrossVariableValues) {
 
 }  // namespace
 }  // namespace wendro::testing
+
+#include <random>
+
+#include "engine/Expander.h"
+#include "engine/TextCase.h"
+
+namespace wendro::testing {
+namespace {
+
+// Expanding references to numbers finds the keyword that the line has with
+// every reference standing for a single digit.
+TEST(FindKeyword, NumbersBroughtInByReferencesFormNoKeyword) {
+  const Text pieces[] = {u"$a", u"$b", u"dr", u"wline", u"m", u"sg", u"/e", u"nd", u"=", u"-",
+                         u"if/", u"(", u")", u",", u"x", u"$", u"go/", u"+", u"*", u"/"};
+  const Text numbers[] = {u"0", u" 5", u"12", u"2.5", u" 32767", u"1 2"};
+  std::mt19937 random(7);
+  FakeHost fake;
+  for (int round = 0; round < 5000; ++round) {
+    RunState state;
+    for (int slot = 1; slot <= kVariableCount; ++slot) {
+      state.Variables[slot] = numbers[random() % std::size(numbers)];
+    }
+    Text line;
+    for (int i = 0; i < 6; ++i) line += pieces[random() % std::size(pieces)];
+    Text shape;
+    for (size_t at = 0; at < line.size(); ++at) {
+      const bool reference = line[at] == u'$' && at + 1 < line.size() && line[at + 1] >= u'a' &&
+                             line[at + 1] <= u'z';
+      shape.push_back(reference ? u'0' : line[at]);
+      if (reference) ++at;
+    }
+    if (line.find(u"$$") != Text::npos) continue;
+    state.WorkLine = line;
+    ExpandLine(state, fake.host);
+    lowerCaseInPlace(state.WorkLine);
+    lowerCaseInPlace(shape);
+    ASSERT_EQ(findKeyword(state.WorkLine), findKeyword(shape)) << toUtf8(line);
+  }
+}
+
+}  // namespace
+}  // namespace wendro::testing
