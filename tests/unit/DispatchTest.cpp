@@ -1,8 +1,12 @@
 // Dispatch: which keyword takes a line, and the gates before the table.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/Expander.h"
 #include "engine/Keyword.h"
 #include "engine/Messages.h"
+#include "engine/TextCase.h"
 #include "unit/EngineFixture.h"
 
 namespace wendro::testing {
@@ -95,12 +99,6 @@ TEST_F(DispatchTest, EmptyLineAfterExpansionDoesNothing) {
   EXPECT_EQ(messages(), (std::vector<Text>{u"after"}));
 }
 
-}  // namespace
-}  // namespace wendro::testing
-
-namespace wendro::testing {
-namespace {
-
 // Values that are numbers cannot bring in a keyword; any other value can,
 // and so can an empty one, which joins the text around it.
 TEST_F(DispatchTest, KeywordsAcrossVariableValues) {
@@ -111,16 +109,6 @@ TEST_F(DispatchTest, KeywordsAcrossVariableValues) {
                                            u"-3", u" 5", u" 5"}));
 }
 
-}  // namespace
-}  // namespace wendro::testing
-
-#include <random>
-
-#include "engine/Expander.h"
-#include "engine/TextCase.h"
-
-namespace wendro::testing {
-namespace {
 
 // Expanding references to numbers finds the keyword that the line has with
 // every reference standing for a single digit.
