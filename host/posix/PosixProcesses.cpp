@@ -18,6 +18,13 @@ namespace {
 // The file manager's opener; it takes one path and no options.
 constexpr const char* kFolderOpener = "xdg-open";
 
+// The power requests, carried out by the service manager.
+constexpr const char* kServiceManager = "systemctl";
+constexpr struct {
+  int flags;
+  const char* action;
+} kPowerActions[] = {{67, "reboot"}, {1, "poweroff"}};
+
 std::string absolutePath(const std::string& native) {
   if (!native.empty() && native.front() == '/') return native;
   std::string folder(256, '\0');
@@ -53,7 +60,17 @@ void PosixProcesses::openFolder(const Text& path) {
   startDetached(opener, {kFolderOpener, absolutePath(nativePath(path))});
 }
 
-void PosixProcesses::exitWindows(int) {}
+void PosixProcesses::exitWindows(int flags) {
+  for (const auto& power : kPowerActions) {
+    if (power.flags != flags) continue;
+    // The result is never looked at: a refused request changes nothing.
+    try {
+      startDetached(findProgram(kServiceManager), {kServiceManager, power.action});
+    } catch (const Failure&) {
+    }
+    return;
+  }
+}
 
 void PosixProcesses::exitNow(int status) {
   std::fflush(nullptr);

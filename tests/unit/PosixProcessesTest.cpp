@@ -139,6 +139,20 @@ TEST_F(PosixProcessesTest, FolderOpensWithOneAbsolutePath) {
             std::filesystem::canonical(m_folder.path()).string() + "/My Files\n");
 }
 
+TEST_F(PosixProcessesTest, PowerRequestsGoToTheServiceManager) {
+  writeEchoScript("systemctl");
+  SearchPath path(m_folder.path());
+  m_processes.exitWindows(67);
+  EXPECT_EQ(readPipe(m_folder / "pipe"), "reboot\n");
+  m_processes.exitWindows(1);
+  EXPECT_EQ(readPipe(m_folder / "pipe"), "poweroff\n");
+}
+
+TEST_F(PosixProcessesTest, PowerRequestsWithoutAServiceManagerDoNothing) {
+  SearchPath path(m_folder.path());
+  EXPECT_EQ(failureOf([&] { m_processes.exitWindows(67); }), 0);
+}
+
 TEST_F(PosixProcessesTest, FolderWithoutAFileManagerDoesNothing) {
   SearchPath path(m_folder.path());
   EXPECT_EQ(failureOf([&] { m_processes.openFolder(u"/tmp"); }), 0);
