@@ -66,7 +66,7 @@ bool Preprocessor::removeComments() {
       return false;
     }
     if (start == npos) return true;
-    text = text.substr(0, start) + CR + text.substr(end + 2);
+    text.replace(start, end + 2 - start, 1, CR);
   }
 }
 
@@ -170,7 +170,7 @@ bool Preprocessor::takeSubroutines() {
         show(misuse);
         return false;
       }
-      text = text.substr(0, k) + CR + text.substr(c + 2);
+      text.replace(k, c + 2 - k, 1, CR);
     }
     if (k == npos) return true;
   }
