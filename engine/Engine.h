@@ -8,6 +8,7 @@
 
 #include "engine/Frontend.h"
 #include "engine/Keyword.h"
+#include "engine/PreparedLine.h"
 #include "engine/Policy.h"
 #include "engine/RunState.h"
 #include "host/Host.h"
@@ -34,23 +35,6 @@ struct CommandSpec {
   Keyword keyword;
   TextView label;
   Handler handler;
-};
-
-// A line of the store with what can be known of it before it runs: a line
-// without "%" and "$" always expands to itself, so its lower-case form,
-// its block markers and its keyword are fixed.
-struct PreparedLine {
-  bool fixed = false;       // expands to itself
-  Text lower;               // lower-case form, when fixed
-  std::uint8_t markers = 0; // block markers found in the lower-case form
-  int keyword = -1;         // first keyword, when fixed
-  // A line whose only expansions are variable references has the markers and
-  // keyword below whenever every value it brings in is a non-empty number of
-  // digits, blanks and points: no keyword holds those characters, so none
-  // can overlap a value or form across one.
-  bool numericShape = false;
-  std::uint8_t numericMarkers = 0;
-  int numericKeyword = -1;
 };
 
 class Engine : public HostEvents {
@@ -137,8 +121,5 @@ class Engine : public HostEvents {
   double m_preprocessSeconds = 0;
   double m_linesSeconds = 0;
 };
-
-// Fills [prepared] for [source].
-void prepareLine(const Text& source, PreparedLine& prepared);
 
 }  // namespace wendro
