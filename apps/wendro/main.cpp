@@ -18,6 +18,7 @@
 #include "host/posix/PosixProcesses.h"
 #include "host/qt/QtDialogs.h"
 #include "host/qt/OffscreenScreen.h"
+#include "host/qt/PaintBeforeWaiting.h"
 #include "host/qt/QtWindows.h"
 #include "host/sdl/SdlSound.h"
 #include "host/terminal/TerminalClicks.h"
@@ -178,8 +179,12 @@ int run(const Options& options, int argc, char** argv) {
   PosixFileSystem files;
   PosixProcesses deviceProcesses;
   LoggingProcesses processes(deviceProcesses, log, !options.headless);
-  PosixClock clock;
-  Host host{windows, dialogs, sound, files, processes, clock};
+  PosixClock deviceClock;
+  // What was drawn reaches the screen before the run waits.
+  PaintingDialogs paintingDialogs(dialogs, windows);
+  PaintingSound paintingSound(sound, windows);
+  PaintingClock clock(deviceClock, windows);
+  Host host{windows, paintingDialogs, paintingSound, files, processes, clock};
 
   RunnerFrontend frontend;
   frontend.setEndMessage(options.endMessage);

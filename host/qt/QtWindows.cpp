@@ -46,6 +46,10 @@ QtWindows::~QtWindows() = default;
 
 void QtWindows::yield() { QCoreApplication::processEvents(); }
 
+void QtWindows::paintPending() {
+  if (m_stage) m_stage->paintPending();
+}
+
 void QtWindows::waitForClick(WindowId awaited) {
   if (m_terminalClicks) {
     yield();

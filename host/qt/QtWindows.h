@@ -67,6 +67,10 @@ class QtWindows : public Windows {
   void clearSlot(int slot) override;
   void clearAllSlots() override;
 
+  // Paints at once what was drawn on the stage and is still waiting for its
+  // repaint: before the run waits without handling events.
+  void paintPending();
+
   // Writes what the stage shows as a PNG file; false when no stage exists or
   // the file cannot be written.
   bool saveStagePng(const std::string& path);

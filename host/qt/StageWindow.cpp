@@ -1,6 +1,7 @@
 // The stage: the frameless full-screen window that programs draw on.
 #include "host/qt/StageWindow.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,6 +24,8 @@ constexpr BoundsTwips kNormalBoundsTwips = {1830, 3795, 1560, 510};
 constexpr int kCanvasLimit = 4096;
 // The font sizes a font can take, in points.
 constexpr double kLargestFontSize = 2160;
+// The shortest time between two repaints of what was drawn, in milliseconds.
+constexpr int kFrameMilliseconds = 16;
 
 // The rectangle with opposite corners [a] and [b], both inside it.
 QRect spanning(QPoint a, QPoint b) {
@@ -43,6 +46,8 @@ StageWindow::StageWindow(const EventRelay& relay)
   m_normalBounds = pixelsFromTwips(kNormalBoundsTwips);
   m_textColour = palette().color(QPalette::WindowText);
   m_font.setStyleStrategy(QFont::NoAntialias);
+  m_repaintTimer.setSingleShot(true);
+  connect(&m_repaintTimer, &QTimer::timeout, this, &StageWindow::repaintPending);
   ensureCanvas(screenGeometry().size());
   applyState();
 }
@@ -94,6 +99,7 @@ void StageWindow::showInFront() {
 
 void StageWindow::hideStage() {
   hide();
+  m_pendingRepaint = QRegion();
   // What only the screen held is gone; the next showing repaints from the
   // persistent picture.
   m_screenHeld = false;
@@ -116,7 +122,31 @@ void StageWindow::draw(Area&& area, Paint&& paint) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     paint(painter);
   }
-  if (isVisible()) update(QRegion(area()).intersected(rect()));
+  if (isVisible()) repaintSoon(QRegion(area()).intersected(rect()));
+}
+
+void StageWindow::repaintSoon(const QRegion& area) {
+  m_pendingRepaint += area;
+  if (!m_sinceRepaint.isValid() || m_sinceRepaint.elapsed() >= kFrameMilliseconds) {
+    repaintPending();
+  } else if (!m_repaintTimer.isActive()) {
+    m_repaintTimer.start(kFrameMilliseconds - static_cast<int>(m_sinceRepaint.elapsed()));
+  }
+}
+
+void StageWindow::repaintPending() {
+  m_repaintTimer.stop();
+  if (!m_pendingRepaint.isEmpty()) update(m_pendingRepaint);
+  m_pendingRepaint = QRegion();
+  m_sinceRepaint.restart();
+}
+
+void StageWindow::paintPending() {
+  if (!isVisible()) return;
+  repaintPending();
+  // Handles the repaints asked for, and hands the picture to the window
+  // system; the user's clicks and keys stay queued for the run's next yield.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void StageWindow::drawLine(PointF from, PointF to, QColor colour) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include "host/Host.h"
@@ -34,6 +36,10 @@ class StageWindow : public QWidget {
   void setNormalHeight(int height);
   void showInFront();
   void hideStage();
+
+  // Paints at once what was drawn since the last repaint, for the moments
+  // when the run is about to wait without handling events.
+  void paintPending();
 
   // Drawing; coordinates are stage pixels.
   void drawLine(PointF from, PointF to, QColor colour);
@@ -68,6 +74,12 @@ class StageWindow : public QWidget {
   template <typename Area, typename Paint>
   void draw(Area&& area, Paint&& paint);
   const QImage& shownPicture() const { return m_screenHeld ? m_screen : m_persistent; }
+  // Asks for [area] to be repainted: at once when the last repaint is a
+  // frame ago, else together with what follows when the frame is over, so
+  // that a long run of drawing statements reaches the screen once a frame
+  // instead of once a statement.
+  void repaintSoon(const QRegion& area);
+  void repaintPending();
   void applyState();
   void ensureCanvas(QSize size);
   QSize insideSize() const;
@@ -83,6 +95,9 @@ class StageWindow : public QWidget {
   QColor m_textColour;
   QFont m_font;
   PointF m_position;
+  QRegion m_pendingRepaint;      // drawn since the last repaint
+  QElapsedTimer m_sinceRepaint;  // since the last repaint was asked for
+  QTimer m_repaintTimer;         // ends the frame of the pending repaint
 };
 
 }  // namespace wendro
