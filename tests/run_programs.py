@@ -6,6 +6,8 @@ a line, compared object by object). Optional files beside it:
   NAME.args    extra runner arguments, one a line; {work} and {tmp} are
                replaced by the case's working folder and its temporary folder
   NAME.in      standard input (answers to dialogs); empty input otherwise
+  NAME.env     environment variables of the run, KEY=VALUE a line; {work},
+               {tmp} and {PATH} (the PATH the tests run with) are replaced
   NAME.files/  copied into the working folder before the run
   NAME.check   Python run after the run with `work`, `windir`, `tmp`,
                `events` (the parsed log), `stdout`, `stderr`, `status` and
@@ -61,6 +63,13 @@ def run_case(wendro, folder, name):
                 stdin = f.read()
         events_path = os.path.join(tmp, "events.jsonl")
         env = dict(os.environ)
+        if os.path.exists(base + ".env"):
+            with open(base + ".env", encoding="utf-8") as f:
+                for line in f:
+                    if "=" in line:
+                        key, value = line.rstrip("\n").split("=", 1)
+                        env[key] = value.replace("{work}", work).replace("{tmp}", tmp) \
+                                        .replace("{PATH}", os.environ.get("PATH", ""))
         env["WENDRO_WINDIR"] = windir
         env["QT_QPA_PLATFORM"] = "offscreen"
         env.pop("WENDRO_EVENTS", None)
