@@ -15,7 +15,8 @@ a line, compared object by object). Optional files beside it:
                it fails the case by raising (assert)
   NAME.status  the expected exit status (0 otherwise)
 The working folder is the current directory of the run, and WENDRO_WINDIR is
-a fresh folder, so that cases never see each other's files.
+a fresh folder, so that cases never see each other's files; sound goes to
+SDL's dummy device.
 
 Usage: run_programs.py WENDRO FOLDER [NAME ...]
 With WENDRO_REGENERATE=1 the expected logs are written from the runs: only
@@ -63,6 +64,8 @@ def run_case(wendro, folder, name):
                 stdin = f.read()
         events_path = os.path.join(tmp, "events.jsonl")
         env = dict(os.environ)
+        # Sound plays on no device, so that tests stay silent on a desktop.
+        env["SDL_AUDIODRIVER"] = "dummy"
         if os.path.exists(base + ".env"):
             with open(base + ".env", encoding="utf-8") as f:
                 for line in f:
