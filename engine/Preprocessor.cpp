@@ -52,9 +52,14 @@ bool Preprocessor::run() {
 
 bool Preprocessor::removeComments() {
   Text& text = m_state.WorkLine;
+  // The text before a removed comment ends in the CR put in its place, and
+  // neither mark holds a CR, so no mark stands before [from]: the text is
+  // copied once instead of being rebuilt for every comment.
+  Text out;
+  size_t from = 0;
   for (;;) {
-    const size_t start = text.find(u"/*");
-    const size_t end = text.find(u"*/");
+    const size_t start = text.find(u"/*", from);
+    const size_t end = text.find(u"*/", from);
     if (start != npos && end == npos) {
       show(Text(message::kCommentEndMissing));
       return false;
@@ -65,8 +70,15 @@ bool Preprocessor::removeComments() {
       show(Text(message::kCommentStartMissing));
       return false;
     }
-    if (start == npos) return true;
-    text.replace(start, end + 2 - start, 1, CR);
+    if (start == npos) {
+      if (from == 0) return true;
+      out.append(text, from);
+      text = std::move(out);
+      return true;
+    }
+    out.append(text, from, start - from);
+    out.push_back(CR);
+    from = end + 2;
   }
 }
 

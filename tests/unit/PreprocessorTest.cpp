@@ -75,6 +75,23 @@ TEST_F(PreprocessorTest, CommentsBecomeOneLineBreak) {
   EXPECT_EQ(lines(), (std::vector<Text>{u"a=1", u"b=2", u"", u"c=3", u""}));
 }
 
+TEST_F(PreprocessorTest, CommentMarksThatShareAStar) {
+  // "/*/" opens and closes at once; in "*/*" the end mark comes first but
+  // shares its star with the start mark, and the comment between is empty.
+  ASSERT_TRUE(preprocess(u"a=/*/bb\r\nc=x*/*yy\r\n"));
+  EXPECT_EQ(lines(), (std::vector<Text>{u"a=", u"bb", u"c=x*", u"*yy", u""}));
+}
+
+TEST_F(PreprocessorTest, ManyCommentsAreRemovedInOneCopy) {
+  Text program;
+  for (int i = 0; i < 20000; ++i) program += u"a+1 /* count */\r\n";
+  ASSERT_TRUE(preprocess(program));
+  const std::vector<Text> result = lines();
+  ASSERT_EQ(result.size(), 40001u);
+  EXPECT_EQ(result[0], u"a+1 ");
+  EXPECT_EQ(result[1], u"");
+}
+
 TEST_F(PreprocessorTest, CommentMarksWithoutTheirPartner) {
   EXPECT_FALSE(preprocess(u"a=1 /* open\r\n"));
   EXPECT_EQ(onlyMessage(), message::kCommentEndMissing);
