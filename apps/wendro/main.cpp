@@ -1,6 +1,7 @@
 // wendro: runs a program file from the terminal with the editor's engine.
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -218,5 +219,7 @@ int main(int argc, char** argv) {
   Options options;
   std::string problem;
   if (!parseOptions(argc, argv, options, problem)) return usage(problem.c_str());
+  // Terminal boxes printed to a closed output must not end the run.
+  std::signal(SIGPIPE, SIG_IGN);
   return run(options, argc, argv);
 }
