@@ -164,6 +164,11 @@ int run(const Options& options, int argc, char** argv) {
     if (const char* set = std::getenv("WENDRO_EVENTS")) eventsPath = set;
   }
   EventLog log(eventsPath);
+  if (!eventsPath.empty() && !log.open()) {
+    std::fprintf(stderr, "wendro: cannot write the event log %s: %s\n", eventsPath.c_str(),
+                 std::strerror(errno));
+    return 2;
+  }
 
   QtWindows windows;
   // No one can click a window drawn off-screen: waits take their clicks
