@@ -1,5 +1,5 @@
-// Run control and line execution: StartRun, EndRun, ExecuteLine,
-// DispatchStatement and the go/ loop runner.
+// Run control and line execution: StartRun, EndRun, ExecuteLine, the
+// statement dispatch and the go/ loop runner.
 #include "engine/Engine.h"
 
 #include <chrono>
@@ -195,11 +195,6 @@ void Engine::collectLoopLine() {
       return;
     }
   }
-}
-
-void Engine::DispatchStatement() {
-  const std::uint8_t markers = findMarkers(m_state.WorkLine);
-  dispatch(kUnknownKeyword, markers);
 }
 
 void Engine::dispatch(int keyword, std::uint8_t markers) {

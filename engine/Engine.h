@@ -65,8 +65,6 @@ class Engine : public HostEvents {
 
   // Executes SourceLine as line LineNo of the store.
   void ExecuteLine();
-  // Identifies and executes the statement in WorkLine (expanded, lower case).
-  void DispatchStatement();
   // Runs the collected go/ loop (the /back line).
   void RunLoop();
 

@@ -60,9 +60,4 @@ void storeVariable(RunState& state, int slot, TextView value) {
   state.Variables[slot].assign(value);
 }
 
-const Text& readVariable(const RunState& state, int slot) {
-  if (slot < 1 || slot > kVariableCount) throw Failure{failure::kBadVariable};
-  return state.Variables[slot];
-}
-
 }  // namespace wendro

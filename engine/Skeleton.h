@@ -38,7 +38,4 @@ int VariableIndex(TextView name);
 // Stores [value] in slot [slot]; a slot outside 1..26 throws 9.
 void storeVariable(RunState& state, int slot, TextView value);
 
-// The text of slot [slot]; a slot outside 1..26 throws 9.
-const Text& readVariable(const RunState& state, int slot);
-
 }  // namespace wendro
