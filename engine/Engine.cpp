@@ -146,7 +146,7 @@ void Engine::executeLine(const PreparedLine& prepared) {
     int keyword = 0;
     if (!expand(m_state.SourceLine, prepared, markers, keyword)) return;
     if (!m_state.loopOpen()) {
-      dispatch(keyword, markers);
+      DispatchStatement(keyword, markers);
     } else if (markers & kMarkBack) {
       RunLoop();
     } else {
@@ -197,7 +197,7 @@ void Engine::collectLoopLine() {
   }
 }
 
-void Engine::dispatch(int keyword, std::uint8_t markers) {
+void Engine::DispatchStatement(int keyword, std::uint8_t markers) {
   RunState& s = m_state;
   if (m_frontend.statusWindow()) m_frontend.refreshStatus();
   if (markers & kMarkEndif) {
@@ -297,7 +297,7 @@ void Engine::RunLoop() {
     for (int slot = 1; slot <= count; ++slot) {
       s.LoopLineNo = static_cast<std::int16_t>(slot);
       s.SourceLine = s.LoopBuffer[slot];
-      executeLoopLine(slot);
+      ExecuteLoopLine(slot);
       if (s.StopFlag != kFalse) return;
     }
     s.LoopCounter = checkedInteger(static_cast<long>(s.LoopCounter) + step);
@@ -306,7 +306,7 @@ void Engine::RunLoop() {
   resetLoopState();
 }
 
-void Engine::executeLoopLine(int slot) {
+void Engine::ExecuteLoopLine(int slot) {
   try {
     ++m_statements;
     // A slot emptied by a reset of the loop state inside the body runs as
@@ -315,7 +315,7 @@ void Engine::executeLoopLine(int slot) {
     std::uint8_t markers = 0;
     int keyword = 0;
     if (!expand(m_state.SourceLine, m_loopPrepared[slot], markers, keyword)) return;
-    dispatch(keyword, markers);
+    DispatchStatement(keyword, markers);
   } catch (const Failure& f) {
     loopLineReport(f.number);
   } catch (const std::bad_alloc&) {

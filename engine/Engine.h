@@ -96,12 +96,15 @@ class Engine : public HostEvents {
  private:
   void runLines();
   void executeLine(const PreparedLine& prepared);
-  void executeLoopLine(int slot);
+  // Executes body line [slot] of the running loop, with its own report.
+  void ExecuteLoopLine(int slot);
   // Expands SourceLine into WorkLine and CaseLine; false for an empty line.
   bool expand(const Text& source, const PreparedLine& prepared, std::uint8_t& markers,
               int& keyword);
   void collectLoopLine();
-  void dispatch(int keyword, std::uint8_t markers);
+  // Identifies and executes the statement in WorkLine (expanded, lower
+  // case); [keyword] and [markers] come prepared, or kUnknownKeyword.
+  void DispatchStatement(int keyword, std::uint8_t markers);
   void callHandler(int keyword);
   void invalidStatement();
   void lineLevelReport(int number);
