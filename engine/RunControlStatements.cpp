@@ -13,7 +13,7 @@ void end(Engine& engine) { engine.state().StopFlag = kTrue; }
 
 // RestartProgram: a new copy of this program, minimised, then this process
 // ends at once, without EndRun, end message or saving anything.
-void restart(Engine& engine) {
+void RestartProgram(Engine& engine) {
   Host& host = engine.host();
   Text command = host.files.programFolder();
   if (command.empty() || (command.back() != u'/' && command.back() != u'\\')) command += u'/';
@@ -23,7 +23,7 @@ void restart(Engine& engine) {
 }
 
 // BreakpointPrompt: Yes stops the run.
-void breakpoint(Engine& engine) {
+void BreakpointPrompt(Engine& engine) {
   const Answer answer = engine.host().dialogs.messageBox(
       Text(message::kBreakpointQuestion), Text(message::kBreakpointTitle), Buttons::YesNo,
       Icon::None, Answer::Yes);
@@ -39,8 +39,8 @@ void down(Engine& engine) { engine.host().processes.exitWindows(1); }
 const CommandSpec kStatements[] = {
     {Keyword::Bell, u"", bell},
     {Keyword::End, u"", end},
-    {Keyword::Restart, u"", restart},
-    {Keyword::Breakpoint, u"", breakpoint},
+    {Keyword::Restart, u"", RestartProgram},
+    {Keyword::Breakpoint, u"", BreakpointPrompt},
     {Keyword::Reboot, u"", reboot},
     {Keyword::Down, u"", down},
 };
