@@ -46,7 +46,7 @@ void Engine::StartRun(const Text& editorText) {
   ProgramStore store(m_host);
   Preprocessor preprocessor(m_state, store, m_host.dialogs);
   const auto preprocessStart = std::chrono::steady_clock::now();
-  const bool preprocessed = preprocessor.run();
+  const bool preprocessed = preprocessor.Preprocess();
   m_preprocessSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - preprocessStart).count();
   if (!preprocessed) {

@@ -38,7 +38,7 @@ void Preprocessor::showMacro(const Text& line, TextView text) {
   show(line + u"\r\r" + Text(message::kMacroHead) + u"\r" + Text(text));
 }
 
-bool Preprocessor::run() {
+bool Preprocessor::Preprocess() {
   m_substitutions = 0;
   if (!removeComments()) return false;
   splitAtBars();

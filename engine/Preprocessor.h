@@ -20,7 +20,7 @@ class Preprocessor {
 
   // Rewrites WorkLine (the editor text, CR LF lines) into the final program
   // text, which starts with a CR. False after a message has been shown.
-  bool run();
+  bool Preprocess();
 
   // The passes, in their order.
   bool removeComments();

@@ -14,7 +14,7 @@ class PreprocessorTest : public ::testing::Test {
   // Preprocesses [text]; the result is in WorkLine, messages in boxes.
   bool preprocess(const Text& text) {
     state.WorkLine = text;
-    return preprocessor.run();
+    return preprocessor.Preprocess();
   }
 
   // The final text's lines after its leading CR.
