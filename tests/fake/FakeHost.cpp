@@ -25,11 +25,10 @@ std::optional<Text> FakeDialogs::inputBox(const Text& prompt, const Text&, const
 
 void FakeWindows::yield() {
   ++yields;
-  while (!atYield.empty() && events) {
-    auto action = atYield.front();
-    atYield.pop_front();
-    action(*events);
-  }
+  if (atYield.empty() || !events) return;
+  auto action = atYield.front();
+  atYield.pop_front();
+  action(*events);
 }
 
 void FakeSound::playWave(const std::optional<Text>& path, int flags) {

@@ -74,7 +74,8 @@ class FakeWindows : public Windows {
   HostEvents* events = nullptr;
   std::vector<std::string> calls;
   int yields = 0;
-  // Run at the next yield, as a click or key press the user makes then.
+  // One for each yield, in order, as the clicks and key presses the user
+  // makes then.
   std::deque<void (*)(HostEvents&)> atYield;
 };
 

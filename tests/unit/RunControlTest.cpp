@@ -71,14 +71,22 @@ TEST_F(RunControlTest, BreakpointStopsOnYesOnly) {
 }
 
 TEST_F(RunControlTest, EscapeDuringAYieldStopsAfterTheStatement) {
-  // A second RUN while the caption says a run is in progress only asks it to
-  // stop; the run itself sees the flag after its line.
-  fake.windows.atYield = {[](HostEvents& events) { events.stageEscapePressed(); }};
-  fake.windows.atYield.clear();
+  // The run's first yield is before preprocessing; Esc pressed at the
+  // second, inside timer, ends the run after that line.
+  fake.windows.atYield = {[](HostEvents&) {},
+                          [](HostEvents& events) { events.stageEscapePressed(); }};
+  run(u"msg(one,t)\r\ntimer(1)\r\nmsg(two,t)\r\n");
+  EXPECT_EQ(messages(), (std::vector<Text>{u"one"}));
+  EXPECT_EQ(fake.clock.sleeps, (std::vector<int>{10}));
+  EXPECT_EQ(state().StopFlag, kFalse);
+}
+
+TEST_F(RunControlTest, RunChosenDuringARunOnlyAsksItToStop) {
   frontend.setRunCaption(Text(message::kCaptionRunning));
   engine.StartRun(u"msg(x,t)\r\n");
   EXPECT_EQ(state().StopFlag, kTrue);
   EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(fake.files.writes, 0);
 }
 
 TEST_F(RunControlTest, ReportErrorLayoutsAndModes) {
