@@ -116,13 +116,17 @@ class FakeFiles : public FileSystem {
 
 class FakeProcesses : public Processes {
  public:
-  void start(const Text& commandLine, StartWindow) override { started.push_back(commandLine); }
+  void start(const Text& commandLine, StartWindow window) override {
+    started.push_back(commandLine);
+    startWindows.push_back(window);
+  }
   void openFolder(const Text& path) override { folders.push_back(path); }
   void exitWindows(int flags) override { power.push_back(flags); }
   void exitNow(int status) override { exited.push_back(status); }
   Text commandLine() override { return Text(); }
 
   std::vector<Text> started;
+  std::vector<StartWindow> startWindows;
   std::vector<Text> folders;
   std::vector<int> power;
   std::vector<int> exited;

@@ -81,6 +81,13 @@ TEST_F(RunControlTest, EscapeDuringAYieldStopsAfterTheStatement) {
   EXPECT_EQ(state().StopFlag, kFalse);
 }
 
+TEST_F(RunControlTest, RestartStartsANewCopyMinimisedAndEndsAtOnce) {
+  run(u"/restart\r\n");
+  EXPECT_EQ(fake.processes.started, (std::vector<Text>{u"/opt/wendro/wendro"}));
+  EXPECT_EQ(fake.processes.startWindows, (std::vector<StartWindow>{StartWindow::Minimised}));
+  EXPECT_EQ(fake.processes.exited, (std::vector<int>{0}));
+}
+
 TEST_F(RunControlTest, RunChosenDuringARunOnlyAsksItToStop) {
   frontend.setRunCaption(Text(message::kCaptionRunning));
   engine.StartRun(u"msg(x,t)\r\n");
