@@ -26,6 +26,13 @@ class FakeDialogs : public Dialogs {
   std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                const Text& defaultText) override;
 
+  // The texts of the message boxes shown so far.
+  std::vector<Text> texts() const {
+    std::vector<Text> shown;
+    for (const Box& box : boxes) shown.push_back(box.text);
+    return shown;
+  }
+
   std::vector<Box> boxes;                        // every message box, in order
   std::deque<Answer> answers;                    // answers to Yes/No boxes; default when empty
   std::deque<std::optional<Text>> inputs;        // answers to input boxes; Cancel when empty

@@ -37,11 +37,7 @@ class EngineTest : public ::testing::Test {
   }
 
   // The texts of the message boxes shown so far.
-  std::vector<Text> messages() const {
-    std::vector<Text> texts;
-    for (const Box& box : fake.dialogs.boxes) texts.push_back(box.text);
-    return texts;
-  }
+  std::vector<Text> messages() const { return fake.dialogs.texts(); }
 
   RunState& state() { return engine.state(); }
 

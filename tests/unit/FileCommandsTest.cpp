@@ -58,11 +58,7 @@ class FileCommands : public ::testing::Test {
     engine.state().ErrorMode = static_cast<std::int16_t>(mode);
     engine.StartRun(program);
   }
-  std::vector<Text> messages() const {
-    std::vector<Text> texts;
-    for (const Box& box : fake.dialogs.boxes) texts.push_back(box.text);
-    return texts;
-  }
+  std::vector<Text> messages() const { return fake.dialogs.texts(); }
 
   FakeHost fake;
   RecordingFiles files;
