@@ -68,8 +68,6 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-void installClockCommands(Engine& engine) {
-  engine.install(kCommands);
-}
+void installClockCommands(Engine& engine) { engine.install(kCommands); }
 
 }  // namespace wendro

@@ -4,10 +4,10 @@
 #include "commands/ClockCommands.h"
 #include "commands/DialogCommands.h"
 #include "commands/FileCommands.h"
+#include "commands/SoundCommands.h"
 #include "commands/StageDrawing.h"
 #include "commands/StageGeometry.h"
 #include "commands/TextPictureWindows.h"
-#include "commands/SoundCommands.h"
 
 namespace wendro {
 

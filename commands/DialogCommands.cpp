@@ -20,7 +20,8 @@ void inputbox(Engine& engine) {
   RunState& s = engine.state();
   takeTextParameters(s, 3);
   const int slot = VariableIndex(s.ParamText[1]);
-  const std::optional<Text> answer = engine.host().dialogs.inputBox(s.ParamText[2], s.ParamText[3], Text());
+  const std::optional<Text> answer =
+      engine.host().dialogs.inputBox(s.ParamText[2], s.ParamText[3], Text());
   // A letter that names no variable is found only now: the answer is lost.
   storeVariable(s, slot, answer.value_or(Text()));
 }
@@ -57,8 +58,6 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-void installDialogCommands(Engine& engine) {
-  engine.install(kCommands);
-}
+void installDialogCommands(Engine& engine) { engine.install(kCommands); }
 
 }  // namespace wendro

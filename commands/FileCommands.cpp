@@ -81,8 +81,6 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-void installFileCommands(Engine& engine) {
-  engine.install(kCommands);
-}
+void installFileCommands(Engine& engine) { engine.install(kCommands); }
 
 }  // namespace wendro

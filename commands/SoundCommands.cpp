@@ -57,8 +57,6 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-void installSoundCommands(Engine& engine) {
-  engine.install(kCommands);
-}
+void installSoundCommands(Engine& engine) { engine.install(kCommands); }
 
 }  // namespace wendro

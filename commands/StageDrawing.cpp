@@ -140,8 +140,6 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-void installStageDrawingCommands(Engine& engine) {
-  engine.install(kCommands);
-}
+void installStageDrawingCommands(Engine& engine) { engine.install(kCommands); }
 
 }  // namespace wendro

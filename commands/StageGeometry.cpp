@@ -98,8 +98,6 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-void installStageGeometryCommands(Engine& engine) {
-  engine.install(kCommands);
-}
+void installStageGeometryCommands(Engine& engine) { engine.install(kCommands); }
 
 }  // namespace wendro

@@ -96,8 +96,6 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-void installWindowCommands(Engine& engine) {
-  engine.install(kCommands);
-}
+void installWindowCommands(Engine& engine) { engine.install(kCommands); }
 
 }  // namespace wendro

@@ -43,9 +43,9 @@ bool conditionHolds(RunState& s) {
 
 void showMissingIf(Engine& engine, TextView head) {
   const RunState& s = engine.state();
-  engine.showMessage(numberText(static_cast<long>(s.LineNo)) + Text(head) + u"\r\r" +
-                         Text(message::kNoIf),
-                     Text(message::kEditorTitle));
+  engine.showMessage(
+      numberText(static_cast<long>(s.LineNo)) + Text(head) + u"\r\r" + Text(message::kNoIf),
+      Text(message::kEditorTitle));
 }
 
 void ifStatement(Engine& engine) {

@@ -73,7 +73,8 @@ void Engine::StartRun(const Text& editorText) {
   m_state.LineTable.insert(m_state.LineTable.end(), lines.begin(), lines.end());
   m_state.LineCount = static_cast<std::int16_t>(lines.size());
   m_prepared.resize(m_state.LineTable.size());
-  for (size_t i = 1; i < m_state.LineTable.size(); ++i) prepareLine(m_state.LineTable[i], m_prepared[i]);
+  for (size_t i = 1; i < m_state.LineTable.size(); ++i)
+    prepareLine(m_state.LineTable[i], m_prepared[i]);
   // 8. The line loop looks at nothing but StopFlag.
   const auto linesStart = std::chrono::steady_clock::now();
   runLines();
@@ -332,7 +333,9 @@ void Engine::showMessage(const Text& text, const Text& title, Icon icon) {
   m_host.dialogs.messageBox(text, title, Buttons::Ok, icon, Answer::Ok);
 }
 
-void Engine::windowClicked(WindowId window) { m_state.ClickedWindow = static_cast<std::int16_t>(window); }
+void Engine::windowClicked(WindowId window) {
+  m_state.ClickedWindow = static_cast<std::int16_t>(window);
+}
 
 void Engine::stageEscapePressed() { m_state.StopFlag = kTrue; }
 

@@ -8,8 +8,8 @@
 
 #include "engine/Frontend.h"
 #include "engine/Keyword.h"
-#include "engine/PreparedLine.h"
 #include "engine/Policy.h"
+#include "engine/PreparedLine.h"
 #include "engine/RunState.h"
 #include "host/Host.h"
 
@@ -115,9 +115,9 @@ class Engine : public HostEvents {
   RunFrontend& m_frontend;
   EnginePolicy m_policy;
   std::array<CommandEntry, kKeywordCount> m_commands{};
-  std::vector<PreparedLine> m_prepared;                       // parallel to LineTable
+  std::vector<PreparedLine> m_prepared;                          // parallel to LineTable
   std::array<PreparedLine, kLoopBufferSize + 1> m_loopPrepared;  // parallel to LoopBuffer
-  std::optional<WindowState> m_savedEditorState;  // taken before minimising
+  std::optional<WindowState> m_savedEditorState;                 // taken before minimising
   std::uint64_t m_statements = 0;
   double m_preprocessSeconds = 0;
   double m_linesSeconds = 0;

@@ -20,12 +20,14 @@ bool mayHoldTokens(const Text& line) {
 }
 
 Text twoDigits(int value) {
-  return Text{static_cast<char16_t>(u'0' + value / 10 % 10), static_cast<char16_t>(u'0' + value % 10)};
+  return Text{static_cast<char16_t>(u'0' + value / 10 % 10),
+              static_cast<char16_t>(u'0' + value % 10)};
 }
 
 Text randomValue(RunState& state, Host& host) {
   const float r = host.clock.nextRandom();
-  const float value = r * static_cast<float>(state.RandomSpan) + static_cast<float>(state.RandomBase);
+  const float value =
+      r * static_cast<float>(state.RandomSpan) + static_cast<float>(state.RandomBase);
   return plainNumberText(static_cast<long>(roundToInteger(value)));
 }
 
@@ -37,17 +39,28 @@ Text pixels(double twips, double twipsPerPixel) {
 // The value of token row [row] of the table below.
 Text tokenValue(int row, RunState& state, Host& host) {
   switch (row) {
-    case 0: return u"|";
-    case 1: return Text{kEscapeMark, u'3'};
-    case 2: return Text{kEscapeMark, u'4'};
-    case 3: return WindowsDirectory(host);
-    case 4: return randomValue(state, host);
-    case 5: return host.files.programFolder();
-    case 6: return host.files.currentDirectory();
-    case 7: return u"\r";
-    case 8: return state.CommandLineText;
-    case 9: return pixels(host.windows.screenWidthTwips(), host.windows.twipsPerPixelX());
-    case 10: return pixels(host.windows.screenHeightTwips(), host.windows.twipsPerPixelY());
+    case 0:
+      return u"|";
+    case 1:
+      return Text{kEscapeMark, u'3'};
+    case 2:
+      return Text{kEscapeMark, u'4'};
+    case 3:
+      return WindowsDirectory(host);
+    case 4:
+      return randomValue(state, host);
+    case 5:
+      return host.files.programFolder();
+    case 6:
+      return host.files.currentDirectory();
+    case 7:
+      return u"\r";
+    case 8:
+      return state.CommandLineText;
+    case 9:
+      return pixels(host.windows.screenWidthTwips(), host.windows.twipsPerPixelX());
+    case 10:
+      return pixels(host.windows.screenHeightTwips(), host.windows.twipsPerPixelY());
     case 11: {
       const LocalTime t = host.clock.now();
       return twoDigits(t.hour) + u":" + twoDigits(t.minute) + u":" + twoDigits(t.second);
@@ -58,9 +71,12 @@ Text tokenValue(int row, RunState& state, Host& host) {
       std::snprintf(buffer, sizeof buffer, "%04d", t.year % 10000);
       return twoDigits(t.month) + u"-" + twoDigits(t.day) + u"-" + ascii(buffer);
     }
-    case 13: return Text{kEscapeMark, u'0'};
-    case 14: return Text{kEscapeMark, u'2'};
-    default: return Text{kEscapeMark, u'1'};
+    case 13:
+      return Text{kEscapeMark, u'0'};
+    case 14:
+      return Text{kEscapeMark, u'2'};
+    default:
+      return Text{kEscapeMark, u'1'};
   }
 }
 
@@ -158,7 +174,8 @@ void ExpandVariables(RunState& state) {
         line.replace(at, 2, state.Variables[slot]);
         replaced = true;
       }
-      if ((letter == u'b' || letter == u'd' || letter == u'g' || letter == u'k' || letter == u'r') &&
+      if ((letter == u'b' || letter == u'd' || letter == u'g' || letter == u'k' ||
+           letter == u'r') &&
           line.find(u'$') == Text::npos) {
         return;
       }

@@ -61,8 +61,10 @@ inline constexpr TextView kCallStartMissing = u"サブルーチン呼出記号 :
 // and for a program store that cannot be used.
 inline constexpr TextView kMacroNoName = u"名前がありません";
 inline constexpr TextView kMacroSelf = u"値の中に名前が含まれているため、置き換えが終わりません";
-inline constexpr TextView kSubSelf = u" の呼び出しが終わりません（サブルーチンが自分自身を呼び出しています）";
-inline constexpr TextView kRunaway = u"置き換えが終わりません（マクロまたはサブルーチンの展開が止まりません）";
+inline constexpr TextView kSubSelf =
+    u" の呼び出しが終わりません（サブルーチンが自分自身を呼び出しています）";
+inline constexpr TextView kRunaway =
+    u"置き換えが終わりません（マクロまたはサブルーチンの展開が止まりません）";
 inline constexpr TextView kTooManyLines = u"プログラムが長すぎます（32767 行を超えています）";
 inline constexpr TextView kStoreNotWritten = u"プログラムストアに書き込めません";
 inline constexpr TextView kStoreNotRead = u"プログラムストアを読み込めません";

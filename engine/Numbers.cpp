@@ -35,8 +35,8 @@ int hexValue(char16_t c) {
 // returns where they start.
 char16_t* writeInteger(char16_t* end, long value) {
   char16_t* digit = end;
-  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
-                                      : static_cast<unsigned long>(value);
+  unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
   do {
     *--digit = static_cast<char16_t>(u'0' + magnitude % 10);
     magnitude /= 10;
@@ -124,9 +124,9 @@ double lenientNumber(TextView text) {
       value = value * 10 + (text[j] - u'0');
       ++j;
     }
-    if (j > i && (j == n || !(isDigit(text[j]) || isLenientSkip(text[j]) || text[j] == u'.' ||
-                              text[j] == u'e' || text[j] == u'E' || text[j] == u'd' ||
-                              text[j] == u'D'))) {
+    if (j > i &&
+        (j == n || !(isDigit(text[j]) || isLenientSkip(text[j]) || text[j] == u'.' ||
+                     text[j] == u'e' || text[j] == u'E' || text[j] == u'd' || text[j] == u'D'))) {
       return static_cast<double>(value);
     }
   }

@@ -23,10 +23,10 @@ inline constexpr int kUnknownKeyword = -2;
 // without "%" and "$" always expands to itself, so its lower-case form,
 // its block markers and its keyword are fixed.
 struct PreparedLine {
-  bool fixed = false;       // expands to itself
-  Text lower;               // lower-case form, when fixed
-  std::uint8_t markers = 0; // block markers found in the lower-case form
-  int keyword = -1;         // first keyword, when fixed
+  bool fixed = false;        // expands to itself
+  Text lower;                // lower-case form, when fixed
+  std::uint8_t markers = 0;  // block markers found in the lower-case form
+  int keyword = -1;          // first keyword, when fixed
   // A line whose only expansions are variable references has the markers and
   // keyword below whenever every value it brings in is a non-empty number of
   // digits, blanks and points: no keyword holds those characters, so none

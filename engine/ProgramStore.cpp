@@ -14,8 +14,8 @@ bool ProgramStore::write(const Text& text) {
     m_host.files.writeText(file, text);
     return true;
   } catch (const Failure&) {
-    m_host.dialogs.messageBox(file + u"\r\r" + Text(message::kStoreNotWritten), Text(message::kEditorTitle),
-                              Buttons::Ok, Icon::Critical, Answer::Ok);
+    m_host.dialogs.messageBox(file + u"\r\r" + Text(message::kStoreNotWritten),
+                              Text(message::kEditorTitle), Buttons::Ok, Icon::Critical, Answer::Ok);
     return false;
   }
 }
@@ -26,8 +26,8 @@ bool ProgramStore::read(std::vector<Text>& lines) {
     lines = m_host.files.readLines(file);
     return true;
   } catch (const Failure&) {
-    m_host.dialogs.messageBox(file + u"\r\r" + Text(message::kStoreNotRead), Text(message::kEditorTitle),
-                              Buttons::Ok, Icon::Critical, Answer::Ok);
+    m_host.dialogs.messageBox(file + u"\r\r" + Text(message::kStoreNotRead),
+                              Text(message::kEditorTitle), Buttons::Ok, Icon::Critical, Answer::Ok);
     return false;
   }
 }

@@ -24,9 +24,9 @@ void RestartProgram(Engine& engine) {
 
 // BreakpointPrompt: Yes stops the run.
 void BreakpointPrompt(Engine& engine) {
-  const Answer answer = engine.host().dialogs.messageBox(
-      Text(message::kBreakpointQuestion), Text(message::kBreakpointTitle), Buttons::YesNo,
-      Icon::None, Answer::Yes);
+  const Answer answer = engine.host().dialogs.messageBox(Text(message::kBreakpointQuestion),
+                                                         Text(message::kBreakpointTitle),
+                                                         Buttons::YesNo, Icon::None, Answer::Yes);
   if (answer == Answer::Yes) engine.state().StopFlag = kTrue;
 }
 
@@ -47,8 +47,6 @@ const CommandSpec kStatements[] = {
 
 }  // namespace
 
-void installRunControlStatements(Engine& engine) {
-  engine.install(kStatements);
-}
+void installRunControlStatements(Engine& engine) { engine.install(kStatements); }
 
 }  // namespace wendro

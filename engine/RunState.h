@@ -30,16 +30,16 @@ inline constexpr int kScratchSize = 5;
 // indices read as the system's.
 struct RunState {
   // Run control.
-  std::int16_t StopFlag = kFalse;    // True ends the run after the current line
-  Text WorkLine;                     // the text being worked on
-  Text SourceLine;                   // the store line handed to ExecuteLine
-  Text CaseLine;                     // the expanded line in its written case
-  std::vector<Text> LineTable;       // the final program store; entry 0 unused
-  std::int16_t LineCount = 0;        // entries in LineTable
-  std::int16_t LineNo = 0;           // the line being executed, 1-based
+  std::int16_t StopFlag = kFalse;  // True ends the run after the current line
+  Text WorkLine;                   // the text being worked on
+  Text SourceLine;                 // the store line handed to ExecuteLine
+  Text CaseLine;                   // the expanded line in its written case
+  std::vector<Text> LineTable;     // the final program store; entry 0 unused
+  std::int16_t LineCount = 0;      // entries in LineTable
+  std::int16_t LineNo = 0;         // the line being executed, 1-based
 
   // Parse scratch shared by the handlers.
-  std::array<Text, kScratchSize + 1> ParamText;          // 1..5
+  std::array<Text, kScratchSize + 1> ParamText;             // 1..5
   std::array<std::int16_t, kScratchSize + 1> ScratchPos{};  // 1..5
 
   // Error reporting.
@@ -57,10 +57,10 @@ struct RunState {
   std::int16_t IfState = kIfNone;
 
   // Counted loop.
-  std::int16_t LoopVar = 0;      // slot of the loop variable; 0 when no loop is open
-  std::int16_t LoopStart = 0;    // first counter value
-  std::int16_t LoopEnd = 0;      // last counter value allowed
-  std::int16_t LoopStep = 0;     // added after each pass
+  std::int16_t LoopVar = 0;    // slot of the loop variable; 0 when no loop is open
+  std::int16_t LoopStart = 0;  // first counter value
+  std::int16_t LoopEnd = 0;    // last counter value allowed
+  std::int16_t LoopStep = 0;   // added after each pass
   std::array<Text, kLoopBufferSize + 1> LoopBuffer;  // body lines as stored, 1..50
   std::int16_t LoopCount = 0;    // body lines, counted when the loop starts running
   std::int16_t LoopCounter = 0;  // current counter value

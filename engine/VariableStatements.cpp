@@ -128,8 +128,6 @@ const CommandSpec kStatements[] = {
 
 }  // namespace
 
-void installVariableStatements(Engine& engine) {
-  engine.install(kStatements);
-}
+void installVariableStatements(Engine& engine) { engine.install(kStatements); }
 
 }  // namespace wendro

@@ -13,12 +13,12 @@ struct Failure {
 
 // Failure numbers that more than one place raises.
 namespace failure {
-inline constexpr int kParameter = 5;       // a parameter cannot be cut out, or is out of range
-inline constexpr int kOverflow = 6;        // outside -32768..32767
+inline constexpr int kParameter = 5;  // a parameter cannot be cut out, or is out of range
+inline constexpr int kOverflow = 6;   // outside -32768..32767
 inline constexpr int kOutOfMemory = 7;
-inline constexpr int kBadVariable = 9;     // not one of a..z
+inline constexpr int kBadVariable = 9;  // not one of a..z
 inline constexpr int kDivisionByZero = 11;
-inline constexpr int kTypeMismatch = 13;   // not a number in a strict conversion
+inline constexpr int kTypeMismatch = 13;  // not a number in a strict conversion
 inline constexpr int kInternal = 51;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kDiskFull = 61;
@@ -28,7 +28,7 @@ inline constexpr int kDiskNotReady = 71;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kInvalidPicture = 481;  // the toolkit's number for an unreadable picture
-inline constexpr int kBadIndex = 340;        // the toolkit's number for a missing control array element
+inline constexpr int kBadIndex = 340;  // the toolkit's number for a missing control array element
 inline constexpr int kInvalidProperty = 380;  // the toolkit's number for a refused property value
 }  // namespace failure
 

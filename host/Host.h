@@ -64,9 +64,9 @@ class Windows {
 
   // Lifecycle and placement of a window.
   virtual bool exists(WindowId window) const = 0;
-  virtual void destroy(WindowId window) = 0;  // nothing happens when absent
+  virtual void destroy(WindowId window) = 0;          // nothing happens when absent
   virtual bool isVisible(WindowId window) const = 0;  // false when absent
-  virtual void show(WindowId window) = 0;  // visible and in front
+  virtual void show(WindowId window) = 0;             // visible and in front
   virtual void hide(WindowId window) = 0;
   virtual void setWindowState(WindowId window, WindowState state) = 0;
   virtual void moveTwips(WindowId window, double left, double top) = 0;

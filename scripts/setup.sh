@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config make python3
+  cmake ninja-build g++ pkg-config make python3 clang-format
   qt6-base-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   nlohmann-json3-dev libgtest-dev libgmock-dev

@@ -1,6 +1,5 @@
 // wendro: runs a program file from the terminal with the editor's engine.
 #include <QApplication>
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +16,9 @@
 #include "host/posix/PosixClock.h"
 #include "host/posix/PosixFileSystem.h"
 #include "host/posix/PosixProcesses.h"
-#include "host/qt/QtDialogs.h"
 #include "host/qt/OffscreenScreen.h"
 #include "host/qt/PaintBeforeWaiting.h"
+#include "host/qt/QtDialogs.h"
 #include "host/qt/QtWindows.h"
 #include "host/sdl/SdlSound.h"
 #include "host/terminal/TerminalClicks.h"
@@ -178,7 +177,8 @@ int run(const Options& options, int argc, char** argv) {
   TerminalDialogs terminalDialogs;
   QtDialogs windowDialogs;
   const char* dialogsSetting = std::getenv("WENDRO_DIALOGS");
-  const bool terminal = options.headless || (dialogsSetting && std::strcmp(dialogsSetting, "terminal") == 0);
+  const bool terminal =
+      options.headless || (dialogsSetting && std::strcmp(dialogsSetting, "terminal") == 0);
   LoggingDialogs dialogs(terminal ? static_cast<Dialogs&>(terminalDialogs) : windowDialogs, log);
   SdlSound deviceSound;
   LoggingSound sound(deviceSound, log);
@@ -197,7 +197,8 @@ int run(const Options& options, int argc, char** argv) {
   if (!options.stagePng.empty()) {
     frontend.onRunEnding = [&] {
       if (windows.stageWindow() && !windows.saveStagePng(options.stagePng)) {
-        std::fprintf(stderr, "wendro: cannot write the stage picture %s\n", options.stagePng.c_str());
+        std::fprintf(stderr, "wendro: cannot write the stage picture %s\n",
+                     options.stagePng.c_str());
       }
     };
   }
@@ -220,7 +221,8 @@ int run(const Options& options, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "run") != 0) return usage(argc < 2 ? nullptr : "unknown command");
+  if (argc < 2 || std::strcmp(argv[1], "run") != 0)
+    return usage(argc < 2 ? nullptr : "unknown command");
   Options options;
   std::string problem;
   if (!parseOptions(argc, argv, options, problem)) return usage(problem.c_str());

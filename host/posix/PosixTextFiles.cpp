@@ -79,9 +79,13 @@ std::vector<Text> splitStoreLines(const Text& text) {
   return lines;
 }
 
-Text PosixFileSystem::readText(const Text& path) { return decodeCp932(readBytes(nativePath(path))); }
+Text PosixFileSystem::readText(const Text& path) {
+  return decodeCp932(readBytes(nativePath(path)));
+}
 
-std::vector<Text> PosixFileSystem::readLines(const Text& path) { return splitStoreLines(readText(path)); }
+std::vector<Text> PosixFileSystem::readLines(const Text& path) {
+  return splitStoreLines(readText(path));
+}
 
 void PosixFileSystem::writeText(const Text& path, const Text& text) {
   const std::string native = nativePath(path);

@@ -6,8 +6,8 @@
 namespace wendro {
 
 WindowId TerminalClicks::next(WindowId awaited) {
-  std::fprintf(m_output, "[inputwait %d] click 1 stage, 2 picture, 3 text: ",
-               static_cast<int>(awaited));
+  std::fprintf(m_output,
+               "[inputwait %d] click 1 stage, 2 picture, 3 text: ", static_cast<int>(awaited));
   std::fflush(m_output);
   std::string line;
   for (int c = std::fgetc(m_input); c != EOF && c != '\n'; c = std::fgetc(m_input)) {

@@ -72,8 +72,7 @@ Answer TerminalDialogs::messageBox(const Text& text, const Text& title, Buttons 
   }
 }
 
-std::optional<Text> TerminalDialogs::inputBox(const Text& prompt, const Text& title,
-                                              const Text&) {
+std::optional<Text> TerminalDialogs::inputBox(const Text& prompt, const Text& title, const Text&) {
   print(title, prompt);
   const std::optional<std::string> line = readLine();
   if (!line) return std::nullopt;

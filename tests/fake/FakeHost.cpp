@@ -36,9 +36,7 @@ void FakeSound::playWave(const std::optional<Text>& path, int flags) {
                      (path ? u" " + *path : Text()));
 }
 
-std::vector<Text> FakeFiles::readLines(const Text& path) {
-  return splitStoreLines(readText(path));
-}
+std::vector<Text> FakeFiles::readLines(const Text& path) { return splitStoreLines(readText(path)); }
 
 Text FakeFiles::readText(const Text& path) {
   ++reads;

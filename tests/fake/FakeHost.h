@@ -33,10 +33,10 @@ class FakeDialogs : public Dialogs {
     return shown;
   }
 
-  std::vector<Box> boxes;                        // every message box, in order
-  std::deque<Answer> answers;                    // answers to Yes/No boxes; default when empty
-  std::deque<std::optional<Text>> inputs;        // answers to input boxes; Cancel when empty
-  std::vector<Text> prompts;                     // every input box's prompt
+  std::vector<Box> boxes;                  // every message box, in order
+  std::deque<Answer> answers;              // answers to Yes/No boxes; default when empty
+  std::deque<std::optional<Text>> inputs;  // answers to input boxes; Cancel when empty
+  std::vector<Text> prompts;               // every input box's prompt
 };
 
 class FakeWindows : public Windows {
@@ -45,7 +45,9 @@ class FakeWindows : public Windows {
   void yield() override;
   void waitForClick(WindowId) override { yield(); }
   bool exists(WindowId) const override { return false; }
-  void destroy(WindowId window) override { calls.push_back("destroy " + std::to_string(static_cast<int>(window))); }
+  void destroy(WindowId window) override {
+    calls.push_back("destroy " + std::to_string(static_cast<int>(window)));
+  }
   bool isVisible(WindowId) const override { return false; }
   void show(WindowId) override {}
   void hide(WindowId) override {}

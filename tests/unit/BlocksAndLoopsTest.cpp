@@ -34,14 +34,14 @@ TEST_F(BlockTest, TransitionsInFull) {
     int after;
     bool missingIfMessage;
   } cases[] = {
-      {0, u"if/(a=a)", 2, false},    {0, u"if/(a=b)", 1, false},
-      {0, u"/elseif(a=a)", 2, true}, {0, u"/elseif(a=b)", 1, true},
-      {0, u"/elseall", 2, true},     {0, u"/endif", 0, true},
-      {1, u"if/(a=a)", 1, false},    {1, u"/elseif(a=a)", 2, false},
+      {0, u"if/(a=a)", 2, false},     {0, u"if/(a=b)", 1, false},
+      {0, u"/elseif(a=a)", 2, true},  {0, u"/elseif(a=b)", 1, true},
+      {0, u"/elseall", 2, true},      {0, u"/endif", 0, true},
+      {1, u"if/(a=a)", 1, false},     {1, u"/elseif(a=a)", 2, false},
       {1, u"/elseif(a=b)", 1, false}, {1, u"/elseall", 2, false},
-      {1, u"/endif", 0, false},      {2, u"if/(a=b)", 2, false},
+      {1, u"/endif", 0, false},       {2, u"if/(a=b)", 2, false},
       {2, u"/elseif(a=a)", 3, false}, {2, u"/elseall", 3, false},
-      {2, u"/endif", 0, false},      {3, u"if/(a=a)", 3, false},
+      {2, u"/endif", 0, false},       {3, u"if/(a=a)", 3, false},
       {3, u"/elseif(a=a)", 3, false}, {3, u"/elseall", 3, false},
       {3, u"/endif", 0, false},
   };
@@ -62,7 +62,7 @@ TEST_F(BlockTest, ConditionsCompareTextsOrLenientNumbers) {
   } cases[] = {
       {u"if/(abc=abc)", true}, {u"if/(abc=ABC)", false}, {u"if/( 5=5)", false},
       {u"if/(5>4)", true},     {u"if/(abc>-1)", true},   {u"if/(a>=b)", false},
-      {u"if/(a>=a>)", true},  {u"if/(2<10)", true},     {u"if/(10<2)", false},
+      {u"if/(a>=a>)", true},   {u"if/(2<10)", true},     {u"if/(10<2)", false},
       {u"if/(x%)=x%))", true}, {u"if/(=)", true},        {u"if/(a=a) rest", true},
   };
   for (const auto& c : cases) {
@@ -72,7 +72,8 @@ TEST_F(BlockTest, ConditionsCompareTextsOrLenientNumbers) {
 
 TEST_F(BlockTest, MissingIfMessageNamesTheStatementAndLine) {
   step(0, u"/elseall");
-  EXPECT_EQ(fake.dialogs.boxes[0].text, u" 1" + Text(message::kElseallHead) + u"\r\r" + Text(message::kNoIf));
+  EXPECT_EQ(fake.dialogs.boxes[0].text,
+            u" 1" + Text(message::kElseallHead) + u"\r\r" + Text(message::kNoIf));
   EXPECT_EQ(fake.dialogs.boxes[0].title, message::kEditorTitle);
 }
 
@@ -142,7 +143,8 @@ TEST_F(LoopTest, FiftyBodyLinesAreKept) {
 TEST_F(LoopTest, CounterPastTheTopFailsAfterTheLastPass) {
   run(u"a=0\r\ngo/(i=32766,32767,1)\r\na+1\r\n/back\r\nmsg($a,t)\r\n", 0);
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0], u" 5" + Text(message::kLineUnexpected) + u" 6" + Text(message::kReportToAuthor));
+  EXPECT_EQ(messages()[0],
+            u" 5" + Text(message::kLineUnexpected) + u" 6" + Text(message::kReportToAuthor));
 }
 
 TEST_F(LoopTest, EmptyAtCollectionIsNotStored) {
@@ -167,7 +169,8 @@ TEST_F(LoopTest, SecondGoInsideTheBodyEndsTheLoop) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], u"go/(j=1,2,1)\r\rgo/命令 ： \r\rgo/ 命令が二重宣言されています");
   // The next pass cannot store the counter: failure 9 on the /back line.
-  EXPECT_EQ(shown[1], u" 5" + Text(message::kLineUnexpected) + u" 9" + Text(message::kReportToAuthor));
+  EXPECT_EQ(shown[1],
+            u" 5" + Text(message::kLineUnexpected) + u" 9" + Text(message::kReportToAuthor));
 }
 
 TEST_F(LoopTest, ParameterFailureInALoopLineNeverStops) {

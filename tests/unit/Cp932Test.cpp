@@ -13,11 +13,14 @@ TEST(Cp932, DecodesJapaneseAndKeepsGoingPastBadBytes) {
   } cases[] = {
       {"abc", u"abc"},
       {"\x93\xfa\x96\x7b", u"日本"},
-      {"\xb1\xb2", u"ｱｲ"},           // half-width katakana are one byte each
-      {"\x5c\x7e", u"\\~"},          // CP932 keeps backslash and tilde
-      {"a\x80" "b", u"a\uFFFD" u"b"},  // a byte that starts no character
-      {"a\x93", u"a\uFFFD"},         // a lead byte at the end of the text
-      {"\x93\x20x", u"\uFFFD x"},    // a lead byte without its trail byte
+      {"\xb1\xb2", u"ｱｲ"},   // half-width katakana are one byte each
+      {"\x5c\x7e", u"\\~"},  // CP932 keeps backslash and tilde
+      {"a\x80"
+       "b",
+       u"a\uFFFD"
+       u"b"},                      // a byte that starts no character
+      {"a\x93", u"a\uFFFD"},       // a lead byte at the end of the text
+      {"\x93\x20x", u"\uFFFD x"},  // a lead byte without its trail byte
       {std::string("a\0b", 3), Text(u"a\0b", 3)},
   };
   for (const auto& c : cases) EXPECT_EQ(decodeCp932(c.bytes), c.text) << c.bytes;

@@ -105,16 +105,16 @@ TEST_F(DispatchTest, KeywordsAcrossVariableValues) {
   run(u"a=\r\nms$ag(joined,t)\r\na=5\r\nms$ag(split,t)\r\nb=0\r\nc=-3\r\nb$c\r\nmsg($b,t)\r\n"
       u"d= 5\r\nmsg($d,t)\r\ne=sg\r\nm$e($d,t)\r\n",
       0);
-  EXPECT_EQ(messages(), (std::vector<Text>{u"joined", u"ms$ag(split,t)\r\r" + Text(message::kInvalidStatement),
-                                           u"-3", u" 5", u" 5"}));
+  EXPECT_EQ(messages(),
+            (std::vector<Text>{u"joined", u"ms$ag(split,t)\r\r" + Text(message::kInvalidStatement),
+                               u"-3", u" 5", u" 5"}));
 }
-
 
 // Expanding references to numbers finds the keyword that the line has with
 // every reference standing for a single digit.
 TEST(FindKeyword, NumbersBroughtInByReferencesFormNoKeyword) {
-  const Text pieces[] = {u"$a", u"$b", u"dr", u"wline", u"m", u"sg", u"/e", u"nd", u"=", u"-",
-                         u"if/", u"(", u")", u",", u"x", u"$", u"go/", u"+", u"*", u"/"};
+  const Text pieces[] = {u"$a",  u"$b", u"dr", u"wline", u"m", u"sg", u"/e",  u"nd", u"=", u"-",
+                         u"if/", u"(",  u")",  u",",     u"x", u"$",  u"go/", u"+",  u"*", u"/"};
   const Text numbers[] = {u"0", u" 5", u"12", u"2.5", u" 32767", u"1 2"};
   std::mt19937 random(7);
   FakeHost fake;
@@ -127,8 +127,8 @@ TEST(FindKeyword, NumbersBroughtInByReferencesFormNoKeyword) {
     for (int i = 0; i < 6; ++i) line += pieces[random() % std::size(pieces)];
     Text shape;
     for (size_t at = 0; at < line.size(); ++at) {
-      const bool reference = line[at] == u'$' && at + 1 < line.size() && line[at + 1] >= u'a' &&
-                             line[at + 1] <= u'z';
+      const bool reference =
+          line[at] == u'$' && at + 1 < line.size() && line[at + 1] >= u'a' && line[at + 1] <= u'z';
       shape.push_back(reference ? u'0' : line[at]);
       if (reference) ++at;
     }

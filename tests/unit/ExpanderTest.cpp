@@ -62,8 +62,15 @@ TEST_F(ExpanderTest, EdgeCasesOfTheTokenOrder) {
 }
 
 TEST_F(ExpanderTest, EscapesSurviveCuttingAsPlaceholders) {
-  EXPECT_EQ(expand(u"msg(a%,b,c)"), u"msg(a\x12" u"2b,c)");
-  EXPECT_EQ(expand(u"%(%)$$%%"), u"\x12" u"0\x12" u"1\x12" u"3\x12" u"4");
+  EXPECT_EQ(expand(u"msg(a%,b,c)"),
+            u"msg(a\x12"
+            u"2b,c)");
+  EXPECT_EQ(expand(u"%(%)$$%%"),
+            u"\x12"
+            u"0\x12"
+            u"1\x12"
+            u"3\x12"
+            u"4");
 }
 
 TEST_F(ExpanderTest, InsertedTextIsSearchedAgain) {
@@ -89,7 +96,10 @@ TEST_F(ExpanderTest, UnescapeRestoresTenOfEachKind) {
   for (int i = 0; i < 12; ++i) commas += u"%,";
   Text text = expand(commas);
   Unescape(text);
-  EXPECT_EQ(text, Text(10, u',') + u"\x12" u"2\x12" u"2");
+  EXPECT_EQ(text, Text(10, u',') +
+                      u"\x12"
+                      u"2\x12"
+                      u"2");
 }
 
 TEST_F(ExpanderTest, RandomValuesComeFromTheRange) {

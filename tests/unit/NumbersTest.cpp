@@ -16,14 +16,14 @@ struct LenientCase {
 
 TEST(LenientNumber, ReadsAsFarAsTheTextIsANumber) {
   const LenientCase cases[] = {
-      {u"", 0},          {u"abc", 0},        {u"12", 12},        {u"  12", 12},
-      {u"1 2", 12},      {u"1\t2", 12},      {u"1\n2", 12},      {u" - 3", -3},
-      {u"+7", 7},        {u"2.5", 2.5},      {u".5", 0.5},       {u"1.2.3", 1.2},
-      {u"12abc", 12},    {u"1e3", 1000},     {u"1D3", 1000},     {u"1 e 2", 100},
-      {u"2e", 2},        {u"2e+", 2},        {u"5e-1", 0.5},     {u"&H10", 16},
-      {u"&hff", 255},    {u"&O17", 15},      {u"&o8", 0},        {u"&H", 0},
-      {u"&Hzz", 0},      {u"& H10", 0},      {u"-", 0},          {u"1,5", 1},
-      {u" 1024", 1024},  {u"abc5", 0},       {u"0012", 12},      {u"1234567890123", 1234567890123},
+      {u"", 0},         {u"abc", 0},    {u"12", 12},    {u"  12", 12},
+      {u"1 2", 12},     {u"1\t2", 12},  {u"1\n2", 12},  {u" - 3", -3},
+      {u"+7", 7},       {u"2.5", 2.5},  {u".5", 0.5},   {u"1.2.3", 1.2},
+      {u"12abc", 12},   {u"1e3", 1000}, {u"1D3", 1000}, {u"1 e 2", 100},
+      {u"2e", 2},       {u"2e+", 2},    {u"5e-1", 0.5}, {u"&H10", 16},
+      {u"&hff", 255},   {u"&O17", 15},  {u"&o8", 0},    {u"&H", 0},
+      {u"&Hzz", 0},     {u"& H10", 0},  {u"-", 0},      {u"1,5", 1},
+      {u" 1024", 1024}, {u"abc5", 0},   {u"0012", 12},  {u"1234567890123", 1234567890123},
   };
   for (const LenientCase& c : cases) {
     EXPECT_DOUBLE_EQ(lenientNumber(c.text), c.value) << toUtf8(c.text);
@@ -35,9 +35,9 @@ TEST(LenientInteger, RoundsHalvesToEvenAndKeepsSixteenBits) {
     const char16_t* text;
     int value;
   } cases[] = {
-      {u"2.5", 2},       {u"3.5", 4},      {u"-2.5", -2},   {u"0.5", 0},    {u"1.5", 2},
-      {u"32767", 32767}, {u"-32768", -32768}, {u"32767.4", 32767}, {u"-32768.5", -32768},
-      {u"2.51", 3},
+      {u"2.5", 2},           {u"3.5", 4},       {u"-2.5", -2},       {u"0.5", 0},
+      {u"1.5", 2},           {u"32767", 32767}, {u"-32768", -32768}, {u"32767.4", 32767},
+      {u"-32768.5", -32768}, {u"2.51", 3},
   };
   for (const auto& c : cases) EXPECT_EQ(lenientInteger(c.text), c.value) << toUtf8(c.text);
   for (const char16_t* text : {u"32768", u"-32769", u"32767.5", u"1e10", u"-1e300"}) {
@@ -52,14 +52,14 @@ TEST(LenientInteger, RoundsHalvesToEvenAndKeepsSixteenBits) {
 
 TEST(StrictNumber, ReadsOnlyAWholeDecimalNumber) {
   const LenientCase good[] = {
-      {u"10", 10}, {u" 10 ", 10}, {u"-5", -5}, {u"+5", 5}, {u"2.5", 2.5}, {u".5", 0.5},
-      {u"5.", 5},  {u"1e2", 100}, {u"1D2", 100}, {u"1E-1", 0.1},
+      {u"10", 10},  {u" 10 ", 10}, {u"-5", -5},   {u"+5", 5},    {u"2.5", 2.5},
+      {u".5", 0.5}, {u"5.", 5},    {u"1e2", 100}, {u"1D2", 100}, {u"1E-1", 0.1},
   };
   for (const LenientCase& c : good) {
     EXPECT_DOUBLE_EQ(strictNumber(c.text), c.value) << toUtf8(c.text);
   }
-  for (const char16_t* text : {u"", u" ", u"abc", u"1 2", u"1a", u"- 5", u"1.2.3", u"&H10",
-                               u"1e", u".", u"1\t", u"\t1", u"1,5"}) {
+  for (const char16_t* text : {u"", u" ", u"abc", u"1 2", u"1a", u"- 5", u"1.2.3", u"&H10", u"1e",
+                               u".", u"1\t", u"\t1", u"1,5"}) {
     try {
       strictNumber(text);
       ADD_FAILURE() << "no failure for " << toUtf8(text);

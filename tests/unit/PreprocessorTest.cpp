@@ -212,7 +212,8 @@ TEST_F(PreprocessorTest, SubroutineMessages) {
     const char16_t* program;
     Text text;
   } cases[] = {
-      {u"sub_a{bell}\r\nsub_a{beep}\r\n", Text(message::kSubPrefix) + u"a" + Text(message::kSubTwice)},
+      {u"sub_a{bell}\r\nsub_a{beep}\r\n",
+       Text(message::kSubPrefix) + u"a" + Text(message::kSubTwice)},
       {u"msg(sub_total)\r\n", Text(message::kSubEndMissing)},
       {u"msg(})\r\n", Text(message::kSubStartMissing)},
       {u"sub_a bell}\r\n", Text(message::kBraceMisuse)},
@@ -232,8 +233,7 @@ TEST_F(PreprocessorTest, SubroutineMessages) {
 }
 
 TEST_F(PreprocessorTest, RecursiveSubroutinesAreReportedNotExpandedForever) {
-  const char16_t* programs[] = {u"sub_r{%:r:%}\r\n%:r:%\r\n",
-                                u"sub_r{bell\r\n%:r:%}\r\n%:r:%\r\n",
+  const char16_t* programs[] = {u"sub_r{%:r:%}\r\n%:r:%\r\n", u"sub_r{bell\r\n%:r:%}\r\n%:r:%\r\n",
                                 u"sub_p{%:q:%}\r\nsub_q{x%:p:%}\r\n%:p:%\r\n"};
   for (const char16_t* program : programs) {
     fake.dialogs.boxes.clear();

@@ -51,7 +51,8 @@ TEST_F(RunControlTest, PreprocessorFailureEndsTheRunWithoutTouchingTheEditor) {
   frontend.setEndMessage(true);
   frontend.setMinimiseWhileRunning(true);
   run(u"/* open\r\n");
-  EXPECT_EQ(messages(), (std::vector<Text>{Text(message::kCommentEndMissing), Text(message::kEndOfRun)}));
+  EXPECT_EQ(messages(),
+            (std::vector<Text>{Text(message::kCommentEndMissing), Text(message::kEndOfRun)}));
   EXPECT_EQ(frontend.editorState(), WindowState::Normal);
 }
 
@@ -99,11 +100,14 @@ TEST_F(RunControlTest, RunChosenDuringARunOnlyAsksItToStop) {
 TEST_F(RunControlTest, ReportErrorLayoutsAndModes) {
   // A failure with a message of the table, and one without (the fallback).
   run(u"random(5,1)\r\nmsg(after,t)\r\n", 0);
-  EXPECT_EQ(messages(), (std::vector<Text>{u"random(5,1)\r\rrandom命令 ： \r\r最小値が最大値を上回っています",
-                                           u"after"}));
+  EXPECT_EQ(messages(),
+            (std::vector<Text>{u"random(5,1)\r\rrandom命令 ： \r\r最小値が最大値を上回っています",
+                               u"after"}));
   fake.dialogs.boxes.clear();
   run(u"readfile(a,1,nowhere.txt)\r\nmsg(after,t)\r\n", 2);
-  EXPECT_EQ(messages(), (std::vector<Text>{u"readfile(a,1,nowhere.txt)\r\rReadfile命令 ： \r\r指定のﾌｧｲﾙが見つかりません"}));
+  EXPECT_EQ(messages(),
+            (std::vector<Text>{
+                u"readfile(a,1,nowhere.txt)\r\rReadfile命令 ： \r\r指定のﾌｧｲﾙが見つかりません"}));
   fake.dialogs.boxes.clear();
   run(u"random(5,1)\r\nmsg(after,t)\r\n", 1);
   EXPECT_EQ(messages(), (std::vector<Text>{u"after"}));

@@ -78,7 +78,9 @@ TEST(EventLog, WritesOneObjectALineWithControlCharactersEscaped) {
     } silent;
     LoggingSound sound(silent, log);
     sound.mciSend(u"OPEN a b ALIAS BGM");
-    sound.playWave(Text(u"x\x12" u"2y"), 1);
+    sound.playWave(Text(u"x\x12"
+                        u"2y"),
+                   1);
     sound.playWave(std::nullopt, Sound::kWaveStop);
     sound.beep();
   }

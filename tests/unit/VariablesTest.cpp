@@ -25,9 +25,11 @@ class VariablesTest : public EngineTest {
         static const struct {
           const char16_t* message;
           int number;
-        } kKnown[] = {{u"ﾊﾟﾗﾒｰﾀが指定されていません", 5}, {u"数値が大き過ぎます", 6},
+        } kKnown[] = {{u"ﾊﾟﾗﾒｰﾀが指定されていません", 5},
+                      {u"数値が大き過ぎます", 6},
                       {u"変数がａからｚの範囲内で指定されていません", 9},
-                      {u"ｾﾞﾛで割ることはできません", 11}, {u"最小値が最大値を上回っています", 1001}};
+                      {u"ｾﾞﾛで割ることはできません", 11},
+                      {u"最小値が最大値を上回っています", 1001}};
         for (const auto& known : kKnown) {
           if (box.text.find(known.message) != Text::npos) return known.number;
         }
@@ -72,11 +74,21 @@ TEST_F(VariablesTest, FailuresLeaveTheVariable) {
     const char16_t* program;
     int failure;
   } cases[] = {
-      {u"ab=5", 9},           {u"A=5", 9},           {u"a=5\r\na*-2", 9},
-      {u"a=5\r\na/-2", 9},    {u"/stop", 9},         {u"a=32767\r\na+1", 6},
-      {u"a=-32768\r\na-1", 6}, {u"a=40000\r\na+1", 6}, {u"a=5\r\na/0", 11},
-      {u"a=-32768\r\na/-1", 9}, {u"strlen(a abc)", 5}, {u"strlen(ab,abc)", 9},
-      {u"random(5,1)", 1001}, {u"random(1,40000)", 6}, {u"cmper(a,1)", 5},
+      {u"ab=5", 9},
+      {u"A=5", 9},
+      {u"a=5\r\na*-2", 9},
+      {u"a=5\r\na/-2", 9},
+      {u"/stop", 9},
+      {u"a=32767\r\na+1", 6},
+      {u"a=-32768\r\na-1", 6},
+      {u"a=40000\r\na+1", 6},
+      {u"a=5\r\na/0", 11},
+      {u"a=-32768\r\na/-1", 9},
+      {u"strlen(a abc)", 5},
+      {u"strlen(ab,abc)", 9},
+      {u"random(5,1)", 1001},
+      {u"random(1,40000)", 6},
+      {u"cmper(a,1)", 5},
       {u"cmper(A,1,2)", 9},
   };
   for (const auto& c : cases) EXPECT_EQ(failureOf(c.program), c.failure) << toUtf8(c.program);
