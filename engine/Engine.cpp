@@ -2,7 +2,6 @@
 // statement dispatch and the go/ loop runner.
 #include "engine/Engine.h"
 
-#include <chrono>
 #include <new>
 
 #include "engine/BlockStatements.h"
@@ -37,30 +36,46 @@ void Engine::StartRun(const Text& editorText) {
     m_state.StopFlag = kTrue;
     return;
   }
+  beginRun();
+  // 3, 4. Preprocess the editor's text; its messages end the run at once.
+  if (!PreprocessProgram(editorText)) {
+    EndRun();
+    return;
+  }
+  runPreprocessed(m_state.WorkLine);
+}
+
+bool Engine::PreprocessProgram(const Text& editorText) {
+  m_state.WorkLine = editorText;
+  ProgramStore store(m_host);
+  return Preprocessor(m_state, store, m_host.dialogs).Preprocess();
+}
+
+void Engine::RunStore(const Text& storeText) {
+  if (running()) return;
+  beginRun();
+  runPreprocessed(storeText);
+}
+
+void Engine::beginRun() {
   // 2. The caption records that a run is in progress.
   m_frontend.setRunCaption(Text(message::kCaptionRunning));
   m_host.windows.yield();
   m_savedEditorState.reset();
-  // 3, 4. Preprocess the editor's text; its messages end the run at once.
-  m_state.WorkLine = editorText;
-  ProgramStore store(m_host);
-  Preprocessor preprocessor(m_state, store, m_host.dialogs);
-  const auto preprocessStart = std::chrono::steady_clock::now();
-  const bool preprocessed = preprocessor.Preprocess();
-  m_preprocessSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - preprocessStart).count();
-  if (!preprocessed) {
-    EndRun();
-    return;
-  }
+  m_frontend.phaseChanged(RunPhase::Preprocessing);
+}
+
+void Engine::runPreprocessed(const Text& storeText) {
   // 5. Save the editor state, set the %r range, minimise when asked.
+  m_frontend.phaseChanged(RunPhase::Running);
   m_savedEditorState = m_frontend.editorState();
   m_state.RandomSpan = 32767;
   m_state.RandomBase = 1;
   if (m_frontend.minimiseWhileRunning()) m_frontend.setEditorState(WindowState::Minimised);
   // 6, 7. The final store, read back into LineTable.
+  ProgramStore store(m_host);
   std::vector<Text> lines;
-  if (!store.write(m_state.WorkLine) || !store.read(lines)) {
+  if (!store.write(storeText) || !store.read(lines)) {
     EndRun();
     return;
   }
@@ -73,13 +88,11 @@ void Engine::StartRun(const Text& editorText) {
   m_state.LineTable.insert(m_state.LineTable.end(), lines.begin(), lines.end());
   m_state.LineCount = static_cast<std::int16_t>(lines.size());
   m_prepared.resize(m_state.LineTable.size());
-  for (size_t i = 1; i < m_state.LineTable.size(); ++i)
-    prepareLine(m_state.LineTable[i], m_prepared[i]);
+  for (size_t i = 1; i < m_state.LineTable.size(); ++i) {
+    prepareLine(m_state.LineTable[i], m_policy.recognition, m_prepared[i]);
+  }
   // 8. The line loop looks at nothing but StopFlag.
-  const auto linesStart = std::chrono::steady_clock::now();
   runLines();
-  m_linesSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - linesStart).count();
   // 9.
   EndRun();
 }
@@ -95,6 +108,7 @@ void Engine::runLines() {
 }
 
 void Engine::EndRun() {
+  m_frontend.phaseChanged(RunPhase::Ending);
   RunState& s = m_state;
   s.StopFlag = kFalse;
   for (int i = 1; i <= kSubroutineSlots; ++i) {
@@ -136,7 +150,7 @@ void Engine::resetLoopState() {
 
 void Engine::ExecuteLine() {
   PreparedLine prepared;
-  prepareLine(m_state.SourceLine, prepared);
+  prepareLine(m_state.SourceLine, m_policy.recognition, prepared);
   executeLine(prepared);
 }
 
@@ -181,7 +195,7 @@ bool Engine::expand(const Text& source, const PreparedLine& prepared, std::uint8
     markers = prepared.numericMarkers;
     keyword = prepared.numericKeyword;
   } else {
-    markers = findMarkers(s.WorkLine);
+    markers = m_policy.recognition.markers(s.WorkLine);
     keyword = kUnknownKeyword;
   }
   return true;
@@ -192,7 +206,7 @@ void Engine::collectLoopLine() {
   for (int slot = 1; slot <= kLoopBufferSize; ++slot) {
     if (s.LoopBuffer[slot].empty()) {
       s.LoopBuffer[slot] = s.SourceLine;
-      prepareLine(s.SourceLine, m_loopPrepared[slot]);
+      prepareLine(s.SourceLine, m_policy.recognition, m_loopPrepared[slot]);
       return;
     }
   }
@@ -220,7 +234,7 @@ void Engine::DispatchStatement(int keyword, std::uint8_t markers) {
                 Text(message::kEditorTitle));
     return;
   }
-  if (keyword == kUnknownKeyword) keyword = findKeyword(s.WorkLine);
+  if (keyword == kUnknownKeyword) keyword = m_policy.recognition.statement(s.WorkLine);
   if (keyword < 0) {
     invalidStatement();
     return;
@@ -328,6 +342,8 @@ void Engine::failStatement(TextView label, int number) {
   m_state.CommandLabel = Text(label);
   ReportError(number);
 }
+
+void Engine::ReportError(int number) { m_policy.reporter->report(*this, number); }
 
 void Engine::showMessage(const Text& text, const Text& title, Icon icon) {
   m_host.dialogs.messageBox(text, title, Buttons::Ok, icon, Answer::Ok);

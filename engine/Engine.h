@@ -39,7 +39,7 @@ struct CommandSpec {
 
 class Engine : public HostEvents {
  public:
-  Engine(Host& host, RunFrontend& frontend, EnginePolicy policy = EnginePolicy::editor());
+  Engine(Host& host, RunFrontend& frontend, EnginePolicy policy = {});
   ~Engine() override;
 
   RunState& state() { return m_state; }
@@ -57,8 +57,16 @@ class Engine : public HostEvents {
     for (const CommandSpec& row : table) install(row.keyword, row.label, row.handler);
   }
 
-  // Choosing RUN: starts a run when none is in progress, else asks it to stop.
+  // Choosing RUN: starts a run when none is in progress, else asks it to stop. A run is
+  // its preprocessing followed by RunStore.
   void StartRun(const Text& editorText);
+  // Preprocesses [editorText] (CR LF lines) into the final program text, left in WorkLine.
+  // False after the preprocessor has shown its message.
+  bool PreprocessProgram(const Text& editorText);
+  // Runs [storeText], a program already preprocessed: it becomes the final program store,
+  // which is read back into LineTable and executed line by line; then EndRun. Nothing
+  // happens while a run is in progress.
+  void RunStore(const Text& storeText);
   // The end-of-run clean-up.
   void EndRun();
   bool running() const;
@@ -70,7 +78,7 @@ class Engine : public HostEvents {
 
   // The failure path of a handler: CommandLabel := [label], then ReportError.
   void failStatement(TextView label, int number);
-  // ReportError, or the policy's replacement.
+  // Reports failure [number] through the policy's reporter: ReportError in the editor.
   void ReportError(int number);
 
   // Shows an OK-only message box.
@@ -89,11 +97,11 @@ class Engine : public HostEvents {
 
   // Number of statements executed since the engine was made (for benchmarks).
   std::uint64_t statementsExecuted() const { return m_statements; }
-  // Seconds the last run spent preprocessing, and running its lines.
-  double preprocessSeconds() const { return m_preprocessSeconds; }
-  double linesSeconds() const { return m_linesSeconds; }
 
  private:
+  // StartRun steps 2 to 9 of a run in progress, from its preprocessed text.
+  void beginRun();
+  void runPreprocessed(const Text& storeText);
   void runLines();
   void executeLine(const PreparedLine& prepared);
   // Executes body line [slot] of the running loop, with its own report.
@@ -114,13 +122,11 @@ class Engine : public HostEvents {
   Host& m_host;
   RunFrontend& m_frontend;
   EnginePolicy m_policy;
-  std::array<CommandEntry, kKeywordCount> m_commands{};
+  std::array<CommandEntry, kStatementCount> m_commands{};
   std::vector<PreparedLine> m_prepared;                          // parallel to LineTable
   std::array<PreparedLine, kLoopBufferSize + 1> m_loopPrepared;  // parallel to LoopBuffer
   std::optional<WindowState> m_savedEditorState;                 // taken before minimising
   std::uint64_t m_statements = 0;
-  double m_preprocessSeconds = 0;
-  double m_linesSeconds = 0;
 };
 
 }  // namespace wendro

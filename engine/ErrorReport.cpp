@@ -1,20 +1,14 @@
-// Error reporting: ReportError with its table of messages, and the line-level
-// and loop-line reports of failures that no handler took.
-#include "engine/ErrorReport.h"
-
+// Error reporting: the editor's table of failure messages, the table-driven reporter, and the
+// line-level and loop-line reports of failures that no handler took.
 #include "engine/Engine.h"
+#include "engine/ErrorReporter.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 
 namespace wendro {
 namespace {
 
-struct FailureMessage {
-  int number;
-  TextView text;
-};
-
-constexpr FailureMessage kFailureMessages[] = {
+constexpr NumberedMessage kEditorMessages[] = {
     {5, u"ﾊﾟﾗﾒｰﾀが指定されていません"},
     {6, u"数値が大き過ぎます"},
     {7, u"ﾒﾓﾘが足りません"},
@@ -37,36 +31,65 @@ constexpr FailureMessage kFailureMessages[] = {
     {1003, u"ﾊﾟﾗﾒｰﾀの指定が正しくありません"},
 };
 
+constexpr ReportLayout kEditorLayout{
+    .messages = kEditorMessages,
+    .title = message::kEditorTitle,
+    .statementHead = true,
+    .followsErrorMode = true,
+    .afterNumber = message::kFallbackTail,
+};
+
 }  // namespace
 
-std::optional<TextView> failureMessage(int number) {
-  for (const FailureMessage& entry : kFailureMessages) {
+std::optional<TextView> findMessage(std::span<const NumberedMessage> messages, int number) {
+  for (const NumberedMessage& entry : messages) {
     if (entry.number == number) return entry.text;
   }
   return std::nullopt;
 }
 
-void Engine::ReportError(int number) {
-  RunState& s = m_state;
-  if (m_policy.reporter != nullptr) {
-    m_policy.reporter->report(*this, number);
-    return;
-  }
+ErrorReporter& editorReporter() {
+  static TableReporter reporter(kEditorLayout);
+  return reporter;
+}
+
+void TableReporter::report(Engine& engine, int number) {
+  RunState& s = engine.state();
   // 1. The head: the line as stored and the command's label.
-  Text text = s.SourceLine + u"\r\r" + s.CommandLabel + Text(message::kCommandHead) + u"\r\r";
+  Text head;
+  if (m_layout.statementHead) {
+    head = s.SourceLine + u"\r\r" + s.CommandLabel + Text(message::kCommandHead) + u"\r\r";
+  }
   // 2. Mode 1 ignores failures.
-  if (s.ErrorMode == 1) return;
-  const Text title(message::kEditorTitle);
-  if (const auto known = failureMessage(number)) {
+  if (m_layout.followsErrorMode && s.ErrorMode == 1) return;
+  const Text title(m_layout.title);
+  const bool stops = !m_layout.followsErrorMode || s.ErrorMode == 2;
+  if (const auto known = findMessage(m_layout.messages, number)) {
     // 3. A message of the table.
-    showMessage(text + Text(*known), title);
+    engine.showMessage(head + Text(*known), title);
     s.CommandLabel.clear();
-    if (s.ErrorMode == 2) s.StopFlag = kTrue;
+    if (stops) s.StopFlag = kTrue;
   } else {
     // 4. The fallback: the number.
-    if (s.ErrorMode == 2) s.StopFlag = kTrue;
-    showMessage(text + numberText(static_cast<long>(number)) + Text(message::kFallbackTail), title);
+    if (stops) s.StopFlag = kTrue;
+    Text text = head;
+    if (m_layout.programNameInFallback) text += engine.host().files.programName();
+    text += Text(m_layout.beforeNumber) + numberText(static_cast<long>(number)) +
+            Text(m_layout.afterNumber);
+    engine.showMessage(text, title);
   }
+  if (!m_layout.followsErrorMode) endProgram(engine);
+}
+
+void TableReporter::endProgram(Engine& engine) {
+  Host& host = engine.host();
+  host.windows.destroy(WindowId::Picture);
+  host.windows.destroy(WindowId::TextWindow);
+  host.windows.destroy(WindowId::Stage);
+  host.sound.mciSend(u"CLOSE BGM");
+  host.sound.playWave(std::nullopt, Sound::kWaveStop);
+  engine.showMessage(Text(m_layout.closingMessage), Text(m_layout.title));
+  host.processes.exitNow(1);
 }
 
 void Engine::lineLevelReport(int number) {

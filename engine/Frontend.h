@@ -7,6 +7,9 @@
 
 namespace wendro {
 
+// The phases of a run, as the run moves through them.
+enum class RunPhase { Preprocessing, Running, Ending };
+
 class RunFrontend {
  public:
   virtual ~RunFrontend() = default;
@@ -26,6 +29,10 @@ class RunFrontend {
 
   // Refreshes the status window before a statement (only while SSWnd is on).
   virtual void refreshStatus() = 0;
+
+  // Called as a run enters [phase]: after the first yield, before the final store is
+  // written, and as EndRun starts.
+  virtual void phaseChanged(RunPhase) {}
 
   // Called by EndRun just before the output windows are closed.
   virtual void runEnding() {}

@@ -1,38 +1,43 @@
-// How the editor's engine and the stand-alone runtime differ: a policy the
-// engine is given, so that both drive one engine.
+// How the editor's engine and the stand-alone runtime differ: a policy the engine is given,
+// so that both drive one engine.
 #pragma once
+
+#include <cstdint>
+
+#include "engine/ErrorReporter.h"
+#include "engine/Keyword.h"
+#include "host/Text.h"
 
 namespace wendro {
 
-class Engine;
-
-// Replaces ReportError: the stand-alone runtime reports failures with its own
-// table and ends the program.
-class FailureReporter {
- public:
-  virtual ~FailureReporter() = default;
-  // Reports failure [number] of the statement labelled CommandLabel.
-  virtual void report(Engine& engine, int number) = 0;
+// How a line's statement and block markers are recognised in its expanded, lower-case text.
+// Both functions must give the same result when digits, blanks and points stand in a line in
+// place of other such characters: prepared lines rely on it.
+struct LineRecognition {
+  // The Keyword value of the line's statement, or -1 for a line that matches none.
+  int (*statement)(TextView lowerLine);
+  // The block and loop markers of the line.
+  std::uint8_t (*markers)(TextView lowerLine);
 };
 
+// The editor's: the first keyword of the command table anywhere in the line, the markers
+// anywhere in it.
+inline LineRecognition firstKeywordAnywhere() { return {&findKeyword, &findMarkers}; }
+
 struct EnginePolicy {
-  // "!reboot", "!down" and "change" are refused with a message (editor) or
-  // carried out (stand-alone runtime).
+  // "!reboot", "!down" and "change" are refused with a message (editor) or carried out
+  // (stand-alone runtime).
   bool refusesSystemStatements = true;
-  // A line that matches no statement shows the invalid-statement message
-  // (editor) or is failure 1005 (stand-alone runtime).
+  // A line that matches no statement shows the invalid-statement message (editor) or is
+  // failure 1005 (stand-alone runtime).
   bool invalidStatementFails = false;
   // Assignment and arithmetic are cut before their first ";".
   bool cutsAtSemicolon = false;
   // The variable of an assignment is the last character before "=".
   bool assignmentLetterBeforeEquals = false;
-  // Null: the editor's ReportError.
-  FailureReporter* reporter = nullptr;
-
-  static EnginePolicy editor() { return {}; }
-  static EnginePolicy standalone(FailureReporter* reporter) {
-    return {false, true, true, true, reporter};
-  }
+  LineRecognition recognition = firstKeywordAnywhere();
+  // Where a handler's failure path ends: the editor's ReportError, or the runtime's report.
+  ErrorReporter* reporter = &editorReporter();
 };
 
 }  // namespace wendro

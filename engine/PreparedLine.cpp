@@ -1,7 +1,6 @@
 // Preparing store lines: what can be known of a line before it runs.
 #include "engine/PreparedLine.h"
 
-#include "engine/Keyword.h"
 #include "engine/TextCase.h"
 
 namespace wendro {
@@ -12,7 +11,8 @@ bool isReference(const Text& line, size_t at) {
 }
 
 // The line as it reads with every variable reference standing for a number.
-void prepareNumericShape(const Text& source, PreparedLine& prepared) {
+void prepareNumericShape(const Text& source, const LineRecognition& recognition,
+                         PreparedLine& prepared) {
   prepared.numericShape = source.find(u'%') == Text::npos && source.find(u"$$") == Text::npos;
   if (!prepared.numericShape) return;
   Text shape;
@@ -25,31 +25,11 @@ void prepareNumericShape(const Text& source, PreparedLine& prepared) {
     }
   }
   lowerCaseInPlace(shape);
-  prepared.numericMarkers = findMarkers(shape);
-  prepared.numericKeyword = findKeyword(shape);
+  prepared.numericMarkers = recognition.markers(shape);
+  prepared.numericKeyword = recognition.statement(shape);
 }
 
 }  // namespace
-
-// One scan over the line's "/" characters.
-std::uint8_t findMarkers(TextView lower) {
-  static constexpr struct {
-    TextView text;  // what follows the "/"
-    Marker marker;
-  } kMarkers[] = {
-      {u"endif", kMarkEndif},
-      {u"elseif", kMarkElseif},
-      {u"elseall", kMarkElseall},
-      {u"back", kMarkBack},
-  };
-  std::uint8_t markers = 0;
-  for (size_t at = lower.find(u'/'); at != TextView::npos; at = lower.find(u'/', at + 1)) {
-    for (const auto& mark : kMarkers) {
-      if (lower.compare(at + 1, mark.text.size(), mark.text) == 0) markers |= mark.marker;
-    }
-  }
-  return markers;
-}
 
 bool referencesAreNumeric(const Text& source, const RunState& state) {
   for (size_t at = source.find(u'$'); at != Text::npos; at = source.find(u'$', at + 1)) {
@@ -63,20 +43,20 @@ bool referencesAreNumeric(const Text& source, const RunState& state) {
   return true;
 }
 
-void prepareLine(const Text& source, PreparedLine& prepared) {
+void prepareLine(const Text& source, const LineRecognition& recognition, PreparedLine& prepared) {
   prepared.fixed = source.find(u'%') == Text::npos && source.find(u'$') == Text::npos;
   if (!prepared.fixed) {
     prepared.lower.clear();
     prepared.markers = 0;
     prepared.keyword = kUnknownKeyword;
-    prepareNumericShape(source, prepared);
+    prepareNumericShape(source, recognition, prepared);
     return;
   }
   prepared.numericShape = false;
   prepared.lower = source;
   lowerCaseInPlace(prepared.lower);
-  prepared.markers = findMarkers(prepared.lower);
-  prepared.keyword = findKeyword(prepared.lower);
+  prepared.markers = recognition.markers(prepared.lower);
+  prepared.keyword = recognition.statement(prepared.lower);
 }
 
 }  // namespace wendro

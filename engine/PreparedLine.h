@@ -3,18 +3,11 @@
 
 #include <cstdint>
 
+#include "engine/Policy.h"
 #include "engine/RunState.h"
 #include "host/Text.h"
 
 namespace wendro {
-
-// Block and loop markers that the dispatcher tests before the command table.
-enum Marker : std::uint8_t {
-  kMarkEndif = 1,
-  kMarkElseif = 2,
-  kMarkElseall = 4,
-  kMarkBack = 8,
-};
 
 // The keyword of a line not known before it is expanded.
 inline constexpr int kUnknownKeyword = -2;
@@ -36,11 +29,8 @@ struct PreparedLine {
   int numericKeyword = -1;
 };
 
-// Fills [prepared] for [source].
-void prepareLine(const Text& source, PreparedLine& prepared);
-
-// The block markers in [lower], a lower-case line.
-std::uint8_t findMarkers(TextView lower);
+// Fills [prepared] for [source], whose statement and markers [recognition] finds.
+void prepareLine(const Text& source, const LineRecognition& recognition, PreparedLine& prepared);
 
 // True when every variable that [source] refers to holds a non-empty number
 // of digits, blanks and points.

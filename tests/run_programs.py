@@ -1,17 +1,27 @@
 #!/usr/bin/env python3
-"""Runs the program tests of one folder through `wendro run --headless`.
+"""Runs the program tests of one folder through one of the system's programs.
 
 Each case is NAME.prg with its expected event log NAME.events (one JSON object
-a line, compared object by object). Optional files beside it:
-  NAME.args    extra runner arguments, one a line; {work} and {tmp} are
+a line, compared object by object). The folder's file `via`, when present,
+names the program its cases run through:
+  runner       `wendro run --headless --events LOG [ARGS] NAME.prg` (the default)
+  built        `wendro build --out OUT NAME.prg`, which must succeed, then the
+               built OUT/NAME/NAME.exe [ARGS] with WENDRO_HEADLESS=1 and
+               WENDRO_EVENTS=LOG
+  editor       `wendroed [ARGS] NAME.prg` with WENDRO_HEADLESS=1 and
+               WENDRO_EVENTS=LOG
+The editor and the built programs' runtime are found beside the runner.
+Optional files beside a case:
+  NAME.args    extra arguments, one a line; {work} and {tmp} are
                replaced by the case's working folder and its temporary folder
   NAME.in      standard input (answers to dialogs); empty input otherwise
   NAME.env     environment variables of the run, KEY=VALUE a line; {work},
                {tmp} and {PATH} (the PATH the tests run with) are replaced
   NAME.files/  copied into the working folder before the run
   NAME.check   Python run after the run with `work`, `windir`, `tmp`,
-               `events` (the parsed log), `stdout`, `stderr`, `status` and
-               `wendro` (the runner under test);
+               `events` (the parsed log), `stdout`, `stderr`, `status`,
+               `wendro` (the runner under test) and `command` (the run's
+               command line);
                it fails the case by raising (assert)
   NAME.status  the expected exit status (0 otherwise)
 The working folder is the current directory of the run, and WENDRO_WINDIR is
@@ -42,7 +52,36 @@ def read_events(path):
     return events
 
 
-def run_case(wendro, folder, name):
+def read_via(folder):
+    path = os.path.join(folder, "via")
+    if not os.path.exists(path):
+        return "runner"
+    with open(path, encoding="utf-8") as f:
+        via = f.read().strip()
+    if via not in ("runner", "built", "editor"):
+        raise SystemExit(f"{path}: unknown program {via!r}")
+    return via
+
+
+def command_for(via, wendro, program, args, events_path, tmp, env):
+    """The command line of a case's run; for built programs, builds it first."""
+    if via == "runner":
+        return [wendro, "run", "--headless", "--events", events_path] + args + [program]
+    env["WENDRO_HEADLESS"] = "1"
+    env["WENDRO_EVENTS"] = events_path
+    if via == "editor":
+        return [os.path.join(os.path.dirname(wendro), "wendroed")] + args + [program]
+    out = os.path.join(tmp, "out")
+    built = subprocess.run([wendro, "build", "--out", out, program], capture_output=True,
+                           env=env, timeout=120)
+    if built.returncode != 0:
+        raise AssertionError(f"build failed with status {built.returncode}: "
+                             + built.stderr.decode("utf-8", "replace").strip()[-2000:])
+    name = os.path.basename(program)[:-4]
+    return [os.path.join(out, name, name + ".exe")] + args
+
+
+def run_case(via, wendro, folder, name):
     base = os.path.join(folder, name)
     tmp = tempfile.mkdtemp(prefix=f"wendro-{name}-")
     try:
@@ -76,8 +115,8 @@ def run_case(wendro, folder, name):
         env["WENDRO_WINDIR"] = windir
         env["QT_QPA_PLATFORM"] = "offscreen"
         env.pop("WENDRO_EVENTS", None)
-        command = [wendro, "run", "--headless", "--events", events_path] + args + \
-                  [os.path.abspath(base + ".prg")]
+        command = command_for(via, wendro, os.path.abspath(base + ".prg"), args, events_path,
+                              tmp, env)
         result = subprocess.run(command, cwd=work, input=stdin, capture_output=True,
                                 env=env, timeout=120)
         events = read_events(events_path) if os.path.exists(events_path) else []
@@ -107,7 +146,8 @@ def run_case(wendro, folder, name):
             scope = {"work": work, "windir": windir, "tmp": tmp, "events": events,
                      "stdout": result.stdout.decode("utf-8", "replace"),
                      "stderr": result.stderr.decode("utf-8", "replace"),
-                     "status": result.returncode, "folder": folder, "wendro": wendro}
+                     "status": result.returncode, "folder": folder, "wendro": wendro,
+                     "command": command}
             try:
                 exec(compile(code, base + ".check", "exec"), scope)
             except Exception as error:  # the check's own failure, reported as the case's
@@ -124,11 +164,12 @@ def main():
         print(__doc__)
         return 2
     wendro, folder = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    via = read_via(folder)
     names = sys.argv[3:] or sorted(f[:-4] for f in os.listdir(folder) if f.endswith(".prg"))
     passed = failed = 0
     for name in names:
         try:
-            problems = run_case(wendro, folder, name)
+            problems = run_case(via, wendro, folder, name)
         except (AssertionError, OSError, subprocess.TimeoutExpired) as error:
             problems = [str(error)]
         if problems:

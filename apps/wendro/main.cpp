@@ -1,28 +1,14 @@
 // wendro: runs a program file from the terminal with the editor's engine.
-#include <QApplication>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "commands/Commands.h"
 #include "engine/Engine.h"
-#include "host/Cp932.h"
-#include "host/log/EventLog.h"
-#include "host/posix/PosixClock.h"
-#include "host/posix/PosixFileSystem.h"
-#include "host/posix/PosixProcesses.h"
-#include "host/qt/OffscreenScreen.h"
-#include "host/qt/PaintBeforeWaiting.h"
-#include "host/qt/QtDialogs.h"
-#include "host/qt/QtWindows.h"
-#include "host/sdl/SdlSound.h"
-#include "host/terminal/TerminalClicks.h"
-#include "host/terminal/TerminalDialogs.h"
+#include "host/ProgramFile.h"
+#include "host/desktop/DesktopHost.h"
 
 namespace {
 
@@ -33,9 +19,7 @@ constexpr const char* kUsage =
     "                  [--end-message] [--cmdline TEXT] PROGRAM.prg\n";
 
 struct Options {
-  bool headless = false;
-  std::string events;
-  std::string stagePng;
+  HostOptions host = HostOptions::fromEnvironment();
   int errorMode = 2;
   bool endMessage = false;
   std::string commandLine;
@@ -61,13 +45,13 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& problem)
       return true;
     };
     if (arg == "--headless") {
-      options.headless = true;
+      options.host.headless = true;
     } else if (arg == "--end-message") {
       options.endMessage = true;
     } else if (arg == "--events") {
-      if (!value(options.events)) return false;
+      if (!value(options.host.eventLog)) return false;
     } else if (arg == "--stage-png") {
-      if (!value(options.stagePng)) return false;
+      if (!value(options.host.stagePicture)) return false;
     } else if (arg == "--cmdline") {
       if (!value(options.commandLine)) return false;
     } else if (arg == "--error-mode") {
@@ -95,125 +79,60 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& problem)
   return true;
 }
 
-// Reads a program file of the system's code page as the editor holds it:
-// lines separated by CR LF, whichever line ends the file uses.
-bool readProgram(const std::string& path, Text& text) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::string bytes;
-  char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return false;
-  const Text decoded = decodeCp932(bytes);
-  text.clear();
-  text.reserve(decoded.size());
-  for (size_t i = 0; i < decoded.size(); ++i) {
-    const char16_t c = decoded[i];
-    if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n') ++i;
-      text += u"\r\n";
-    } else {
-      text.push_back(c);
-    }
-  }
-  return true;
-}
-
-bool hasDisplay() {
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return true;
-  }
-  return false;
-}
-
-// The runner's driver: options from the command line, a hook at the end of
-// the run for the stage picture.
+// The runner's driver: the stage picture as the run ends, and the time each phase of the run
+// takes, for the benchmarks.
 class RunnerFrontend : public PlainFrontend {
  public:
-  std::function<void()> onRunEnding;
-  void runEnding() override {
-    if (onRunEnding) onRunEnding();
+  explicit RunnerFrontend(DesktopHost& desktop) : m_desktop(desktop) {}
+
+  void phaseChanged(RunPhase phase) override {
+    m_entered[static_cast<int>(phase)] = std::chrono::steady_clock::now();
   }
+  void runEnding() override {
+    if (!m_desktop.saveStagePicture()) {
+      std::fprintf(stderr, "wendro: cannot write the stage picture %s\n",
+                   m_desktop.options().stagePicture.c_str());
+    }
+  }
+
+  double seconds(RunPhase from, RunPhase to) const {
+    return std::chrono::duration<double>(m_entered[static_cast<int>(to)] -
+                                         m_entered[static_cast<int>(from)])
+        .count();
+  }
+
+ private:
+  DesktopHost& m_desktop;
+  std::chrono::steady_clock::time_point m_entered[3];
 };
 
-int run(const Options& options, int argc, char** argv) {
-  Text program;
-  if (!readProgram(options.program, program)) {
+int run(const Options& options, const char* programName) {
+  const auto program = readProgramFile(options.program);
+  if (!program) {
     std::fprintf(stderr, "wendro: cannot read %s: %s\n", options.program.c_str(),
                  std::strerror(errno));
     return 2;
   }
-  std::optional<OffscreenScreen> offscreen;
-  if (options.headless) {
-    offscreen.emplace();
-  } else if (!hasDisplay()) {
-    std::fprintf(stderr,
-                 "wendro: no display to open windows on (DISPLAY is not set); "
-                 "use --headless to run without windows\n");
+  std::string problem;
+  const auto desktop = DesktopHost::create(options.host, programName, problem);
+  if (!desktop) {
+    std::fprintf(stderr, "wendro: %s\n", problem.c_str());
     return 2;
   }
-  QApplication application(argc, argv);
-
-  std::string eventsPath = options.events;
-  if (eventsPath.empty()) {
-    if (const char* set = std::getenv("WENDRO_EVENTS")) eventsPath = set;
-  }
-  EventLog log(eventsPath);
-  if (!eventsPath.empty() && !log.open()) {
-    std::fprintf(stderr, "wendro: cannot write the event log %s: %s\n", eventsPath.c_str(),
-                 std::strerror(errno));
-    return 2;
-  }
-
-  QtWindows windows;
-  // No one can click a window drawn off-screen: waits take their clicks
-  // from the terminal.
-  TerminalClicks terminalClicks;
-  if (options.headless) windows.setTerminalClicks(&terminalClicks);
-  TerminalDialogs terminalDialogs;
-  QtDialogs windowDialogs;
-  const char* dialogsSetting = std::getenv("WENDRO_DIALOGS");
-  const bool terminal =
-      options.headless || (dialogsSetting && std::strcmp(dialogsSetting, "terminal") == 0);
-  LoggingDialogs dialogs(terminal ? static_cast<Dialogs&>(terminalDialogs) : windowDialogs, log);
-  SdlSound deviceSound;
-  LoggingSound sound(deviceSound, log);
-  PosixFileSystem files;
-  PosixProcesses deviceProcesses;
-  LoggingProcesses processes(deviceProcesses, log, !options.headless);
-  PosixClock deviceClock;
-  // What was drawn reaches the screen before the run waits.
-  PaintingDialogs paintingDialogs(dialogs, windows);
-  PaintingSound paintingSound(sound, windows);
-  PaintingClock clock(deviceClock, windows);
-  Host host{windows, paintingDialogs, paintingSound, files, processes, clock};
-
-  RunnerFrontend frontend;
+  RunnerFrontend frontend(*desktop);
   frontend.setEndMessage(options.endMessage);
-  if (!options.stagePng.empty()) {
-    frontend.onRunEnding = [&] {
-      if (windows.stageWindow() && !windows.saveStagePng(options.stagePng)) {
-        std::fprintf(stderr, "wendro: cannot write the stage picture %s\n",
-                     options.stagePng.c_str());
-      }
-    };
-  }
-  Engine engine(host, frontend);
+  Engine engine(desktop->host(), frontend);
   installAllCommands(engine);
   engine.state().ErrorMode = static_cast<std::int16_t>(options.errorMode);
   engine.state().CommandLineText = fromUtf8(options.commandLine);
 
-  engine.StartRun(program);
+  engine.StartRun(*program);
   if (std::getenv("WENDRO_STATS")) {
-    const double seconds = engine.linesSeconds();
+    const double seconds = frontend.seconds(RunPhase::Running, RunPhase::Ending);
     const auto statements = static_cast<double>(engine.statementsExecuted());
     std::fprintf(stderr, "statements %.0f seconds %.6f statements/s %.0f preprocess %.6f\n",
                  statements, seconds, seconds > 0 ? statements / seconds : 0.0,
-                 engine.preprocessSeconds());
+                 frontend.seconds(RunPhase::Preprocessing, RunPhase::Running));
   }
   return 0;
 }
@@ -221,12 +140,13 @@ int run(const Options& options, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "run") != 0)
+  if (argc < 2 || std::strcmp(argv[1], "run") != 0) {
     return usage(argc < 2 ? nullptr : "unknown command");
+  }
   Options options;
   std::string problem;
   if (!parseOptions(argc, argv, options, problem)) return usage(problem.c_str());
   // Terminal boxes printed to a closed output must not end the run.
   std::signal(SIGPIPE, SIG_IGN);
-  return run(options, argc, argv);
+  return run(options, argv[0]);
 }

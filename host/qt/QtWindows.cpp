@@ -6,7 +6,6 @@
 #include <QString>
 #include <cmath>
 
-#include "host/qt/Fonts.h"
 #include "host/qt/PictureFile.h"
 #include "host/qt/PictureWindow.h"
 #include "host/qt/Pixels.h"
@@ -40,7 +39,7 @@ int sizePixel(double twips, double twipsPerPixel) {
 
 }  // namespace
 
-QtWindows::QtWindows() { registerFontSubstitutions(); }
+QtWindows::QtWindows() = default;
 
 QtWindows::~QtWindows() = default;
 
@@ -51,9 +50,9 @@ void QtWindows::paintPending() {
 }
 
 void QtWindows::waitForClick(WindowId awaited) {
-  if (m_terminalClicks) {
+  if (m_clickSource) {
     yield();
-    m_relay.clicked(m_terminalClicks->next(awaited));
+    m_relay.clicked(m_clickSource->next(awaited));
     return;
   }
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

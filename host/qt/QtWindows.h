@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "host/ClickSource.h"
 #include "host/Host.h"
 #include "host/qt/EventRelay.h"
-#include "host/terminal/TerminalClicks.h"
 
 namespace wendro {
 
@@ -25,9 +25,9 @@ class QtWindows : public Windows {
   void yield() override;
   void waitForClick(WindowId awaited) override;
 
-  // Takes the clicks of waits from the terminal: for runs whose windows no
-  // one can click. Null: clicks come from the windows.
-  void setTerminalClicks(TerminalClicks* clicks) { m_terminalClicks = clicks; }
+  // Takes the clicks of waits from [clicks]: for runs whose windows no one can click. Null:
+  // clicks come from the windows.
+  void setClickSource(ClickSource* clicks) { m_clickSource = clicks; }
 
   bool exists(WindowId window) const override;
   void destroy(WindowId window) override;
@@ -89,7 +89,7 @@ class QtWindows : public Windows {
   QImage& slot(int number);
 
   EventRelay m_relay;
-  TerminalClicks* m_terminalClicks = nullptr;
+  ClickSource* m_clickSource = nullptr;
   std::unique_ptr<StageWindow> m_stage;
   std::unique_ptr<TextWindow> m_text;
   std::unique_ptr<PictureWindow> m_picture;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "host/Host.h"
+#include "host/ClickSource.h"
 
 namespace wendro {
 
@@ -11,13 +11,13 @@ namespace wendro {
 // or 3 clicks the stage, the picture window or the text window; any other
 // line, and the end of input, clicks the window awaited, so that such a run
 // never waits for ever.
-class TerminalClicks {
+class TerminalClicks : public ClickSource {
  public:
   TerminalClicks(std::FILE* input = stdin, std::FILE* output = stdout)
       : m_input(input), m_output(output) {}
 
   // The window to click while [awaited] is awaited.
-  WindowId next(WindowId awaited);
+  WindowId next(WindowId awaited) override;
 
  private:
   std::FILE* m_input;

@@ -13,6 +13,7 @@
 #include "commands/Palette.h"
 #include "engine/Engine.h"
 #include "fake/FakeHost.h"
+#include "host/qt/Fonts.h"
 #include "host/qt/QtWindows.h"
 #include "host/qt/StageWindow.h"
 
@@ -23,7 +24,7 @@ struct ReportedFailure {
   int number;
 };
 
-class RecordingReporter : public FailureReporter {
+class RecordingReporter : public ErrorReporter {
  public:
   void report(Engine& engine, int number) override {
     failures.push_back({engine.state().CommandLabel, number});
@@ -34,6 +35,7 @@ class RecordingReporter : public FailureReporter {
 class EngineOnQt {
  public:
   EngineOnQt() : m_engine(m_host, m_frontend, policy()) {
+    registerFontSubstitutions();
     installAllCommands(m_engine);
     m_engine.state().ErrorMode = 0;
   }
@@ -69,11 +71,7 @@ class EngineOnQt {
   QtWindows windows;
 
  private:
-  EnginePolicy policy() {
-    EnginePolicy editor = EnginePolicy::editor();
-    editor.reporter = &m_reporter;
-    return editor;
-  }
+  EnginePolicy policy() { return {.reporter = &m_reporter}; }
 
   FakeHost m_fakes;
   Host m_host{windows,       m_fakes.dialogs,   m_fakes.sound,

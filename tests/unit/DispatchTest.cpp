@@ -44,6 +44,37 @@ TEST(FindKeyword, FirstKeywordOfTheTableWins) {
   EXPECT_EQ(findKeyword(u""), -1);
 }
 
+TEST(FindBuildKeyword, FirstKeywordOfTheBuildersOrderWins) {
+  const struct {
+    const char16_t* line;  // lower case
+    int keyword;           // a Keyword value, or -1
+  } cases[] = {
+      // The builder's order differs from the dispatch's: drwline before printpic, the markers
+      // first, msg before day.
+      {u"printpic(drwline)", static_cast<int>(Keyword::Drwline)},
+      {u"msg(today)", static_cast<int>(Keyword::Msg)},
+      {u"a=day", static_cast<int>(Keyword::Day)},
+      {u"msg(/endif)", static_cast<int>(Keyword::Endif)},
+      {u"/back drwline", static_cast<int>(Keyword::Back)},
+      {u"/endif", static_cast<int>(Keyword::Endif)},
+      {u"/end", static_cast<int>(Keyword::End)},
+      {u"/elseall", static_cast<int>(Keyword::Elseall)},
+      {u"go/(i=1,2,1)", static_cast<int>(Keyword::Go)},
+      // The operators and /bp get no code.
+      {u"a=1+2", -1},
+      {u"/bp", -1},
+      {u"", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(findBuildKeyword(c.line), c.keyword) << toUtf8(c.line);
+}
+
+TEST(FindMarkers, EveryMarkerAnywhereInTheLine) {
+  EXPECT_EQ(findMarkers(u"msg(/endif)"), kMarkEndif);
+  EXPECT_EQ(findMarkers(u"/elseif(a=1) /back"), kMarkElseif | kMarkBack);
+  EXPECT_EQ(findMarkers(u"x/elseall"), kMarkElseall);
+  EXPECT_EQ(findMarkers(u"/end /else /bac"), 0);
+}
+
 class DispatchTest : public EngineTest {};
 
 TEST_F(DispatchTest, KeywordInsideAVariableCounts) {

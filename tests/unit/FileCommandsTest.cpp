@@ -7,6 +7,7 @@
 #include "commands/Commands.h"
 #include "engine/Engine.h"
 #include "fake/FakeHost.h"
+#include "fake/RuntimeDifferences.h"
 
 namespace wendro::testing {
 namespace {
@@ -49,8 +50,7 @@ class FailingProcesses : public FakeProcesses {
 
 class FileCommands : public ::testing::Test {
  protected:
-  explicit FileCommands(EnginePolicy policy = EnginePolicy::editor())
-      : engine(host, frontend, policy) {
+  explicit FileCommands(EnginePolicy policy = {}) : engine(host, frontend, policy) {
     installAllCommands(engine);
   }
 
@@ -193,7 +193,7 @@ TEST_F(FileCommands, ChangeIsRefusedInTheEditor) {
 
 class ChangeInRuntime : public FileCommands {
  protected:
-  ChangeInRuntime() : FileCommands(EnginePolicy::standalone(nullptr)) {}
+  ChangeInRuntime() : FileCommands(runtimeDifferences()) {}
 };
 
 TEST_F(ChangeInRuntime, StartsTheProgramThenEnds) {

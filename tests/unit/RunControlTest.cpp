@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Messages.h"
+#include "fake/RuntimeDifferences.h"
 #include "unit/EngineFixture.h"
 
 namespace wendro::testing {
@@ -146,11 +147,11 @@ TEST_F(RunControlTest, UnwritableStoreEndsTheRun) {
 }
 
 TEST_F(RunControlTest, StandaloneRunsSystemStatementsAndFailsInvalidLines) {
-  struct Recorder : FailureReporter {
+  struct Recorder : ErrorReporter {
     void report(Engine&, int number) override { numbers.push_back(number); }
     std::vector<int> numbers;
   } recorder;
-  Engine runtime(fake.host, frontend, EnginePolicy::standalone(&recorder));
+  Engine runtime(fake.host, frontend, runtimeDifferences(recorder));
   installAllCommands(runtime);
   runtime.StartRun(u"!reboot\r\n!down\r\nnothing here\r\n");
   EXPECT_EQ(fake.processes.power, (std::vector<int>{67, 1}));

@@ -2,6 +2,7 @@
 // runtime's forms.
 #include <gtest/gtest.h>
 
+#include "fake/RuntimeDifferences.h"
 #include "unit/EngineFixture.h"
 
 namespace wendro::testing {
@@ -104,7 +105,7 @@ TEST_F(VariablesTest, RandomSetsTheRangeAndReseedsFirst) {
 }
 
 TEST_F(VariablesTest, StandaloneCutsAtSemicolonAndTakesTheLastLetter) {
-  Engine runtime(fake.host, frontend, EnginePolicy::standalone(nullptr));
+  Engine runtime(fake.host, frontend, runtimeDifferences());
   installAllCommands(runtime);
   runtime.state().ErrorMode = 0;
   runtime.StartRun(u"a=5;ignored\r\nb=1\r\nb+2;x\r\nmsg($a $b,t)\r\n");

@@ -1,0 +1,30 @@
+// What the desktop host is built from: the choices that every program of the system reads
+// from its environment, and a runner's command line may override.
+#pragma once
+
+#include <string>
+
+#include "host/Text.h"
+
+namespace wendro {
+
+struct HostOptions {
+  // Windows drawn off-screen on the fixed screen, dialogs and clicks on the terminal, power
+  // requests recorded and never carried out.
+  bool headless = false;
+  // Message and input boxes on the terminal, with real windows otherwise.
+  bool terminalDialogs = false;
+  // The file the event log appends to; empty for no log.
+  std::string eventLog;
+  // The PNG file the stage is written to as a run ends; empty for none.
+  std::string stagePicture;
+  // The process's own command line, which the stand-alone runtime hands on as %m.
+  Text commandLine;
+
+  bool dialogsOnTerminal() const { return headless || terminalDialogs; }
+
+  // WENDRO_HEADLESS=1, WENDRO_DIALOGS=terminal and WENDRO_EVENTS=FILE.
+  static HostOptions fromEnvironment();
+};
+
+}  // namespace wendro

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Checks that each folder includes only what its layer may use.
+
+engine/ and commands/ reach the platform only through host/Host.h: nothing of Qt,
+SDL or POSIX, and none of the platform parts. The Qt windows know nothing of the
+terminal. Usage: check_layers.py SOURCE_DIR
+"""
+import os
+import re
+import sys
+
+PLATFORM_PARTS = ['"host/posix/', '"host/qt/', '"host/sdl/', '"host/terminal/',
+                  '"host/log/', '"host/desktop/', '"editor/', '"standalone/', '"apps/']
+SYSTEM_HEADERS = ['<Q', '<SDL', '<unistd.h>', '<sys/', '<dirent.h>', '<fcntl.h>',
+                  '<iconv.h>', '<pthread.h>', '<signal.h>', '<spawn.h>', '<nlohmann/']
+
+# folder: forbidden include prefixes
+RULES = {
+    "engine": PLATFORM_PARTS + SYSTEM_HEADERS + ['"commands/'],
+    "commands": PLATFORM_PARTS + SYSTEM_HEADERS,
+    "host/qt": ['"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/'],
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+([<"][^>"]+[>"])', re.M)
+
+
+def main():
+    root = sys.argv[1]
+    problems = []
+    for folder, forbidden in RULES.items():
+        path = os.path.join(root, folder)
+        for name in sorted(os.listdir(path)):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            with open(os.path.join(path, name), encoding="utf-8") as f:
+                for included in INCLUDE.findall(f.read()):
+                    if any(included.startswith(prefix) for prefix in forbidden):
+                        problems.append(f"{folder}/{name} includes {included}")
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
