@@ -39,6 +39,7 @@ void Engine::StartRun(const Text& editorText) {
   beginRun();
   // 3, 4. Preprocess the editor's text; its messages end the run at once.
   if (!PreprocessProgram(editorText)) {
+    m_outcome = RunOutcome::NotStarted;
     EndRun();
     return;
   }
@@ -62,6 +63,7 @@ void Engine::beginRun() {
   m_frontend.setRunCaption(Text(message::kCaptionRunning));
   m_host.windows.yield();
   m_savedEditorState.reset();
+  m_outcome = RunOutcome::Ended;
   m_frontend.phaseChanged(RunPhase::Preprocessing);
 }
 
@@ -76,11 +78,13 @@ void Engine::runPreprocessed(const Text& storeText) {
   ProgramStore store(m_host);
   std::vector<Text> lines;
   if (!store.write(storeText) || !store.read(lines)) {
+    m_outcome = RunOutcome::NotStarted;
     EndRun();
     return;
   }
   if (lines.size() > 32767) {
     showMessage(Text(message::kTooManyLines), Text(message::kEditorTitle), Icon::Critical);
+    m_outcome = RunOutcome::NotStarted;
     EndRun();
     return;
   }
@@ -285,7 +289,7 @@ void Engine::invalidStatement() {
   }
   if (s.ErrorMode == 1) return;
   showMessage(s.SourceLine + u"\r\r" + Text(message::kInvalidStatement), Text(message::kRunTitle));
-  if (s.ErrorMode == 2) s.StopFlag = kTrue;
+  if (s.ErrorMode == 2) stopForFailure();
 }
 
 void Engine::RunLoop() {
@@ -354,5 +358,10 @@ void Engine::windowClicked(WindowId window) {
 }
 
 void Engine::stageEscapePressed() { m_state.StopFlag = kTrue; }
+
+void Engine::stopForFailure() {
+  m_state.StopFlag = kTrue;
+  m_outcome = RunOutcome::FailureStopped;
+}
 
 }  // namespace wendro

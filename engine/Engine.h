@@ -37,6 +37,13 @@ struct CommandSpec {
   Handler handler;
 };
 
+// How the last run ended, for the exit status of the programs that run one program.
+enum class RunOutcome {
+  Ended,           // its end, /end or a stop request
+  FailureStopped,  // a failure's report stopped it
+  NotStarted,      // a preprocessor message refused it, or the program store was unusable
+};
+
 class Engine : public HostEvents {
  public:
   Engine(Host& host, RunFrontend& frontend, EnginePolicy policy = {});
@@ -88,6 +95,10 @@ class Engine : public HostEvents {
   void windowClicked(WindowId window) override;
   void stageEscapePressed() override;
 
+  // StopFlag := True, because a failure's report stops the run.
+  void stopForFailure();
+  RunOutcome lastOutcome() const { return m_outcome; }
+
   // Resets the loop state: no loop open, the buffer empty.
   void resetLoopState();
 
@@ -127,6 +138,7 @@ class Engine : public HostEvents {
   std::array<PreparedLine, kLoopBufferSize + 1> m_loopPrepared;  // parallel to LoopBuffer
   std::optional<WindowState> m_savedEditorState;                 // taken before minimising
   std::uint64_t m_statements = 0;
+  RunOutcome m_outcome = RunOutcome::Ended;
 };
 
 }  // namespace wendro

@@ -68,10 +68,10 @@ void TableReporter::report(Engine& engine, int number) {
     // 3. A message of the table.
     engine.showMessage(head + Text(*known), title);
     s.CommandLabel.clear();
-    if (stops) s.StopFlag = kTrue;
+    if (stops) engine.stopForFailure();
   } else {
     // 4. The fallback: the number.
-    if (stops) s.StopFlag = kTrue;
+    if (stops) engine.stopForFailure();
     Text text = head;
     if (m_layout.programNameInFallback) text += engine.host().files.programName();
     text += Text(m_layout.beforeNumber) + numberText(static_cast<long>(number)) +
@@ -102,9 +102,9 @@ void Engine::lineLevelReport(int number) {
     showMessage(line + Text(message::kLineUnexpected) + numberText(static_cast<long>(number)) +
                     Text(message::kReportToAuthor),
                 Text(message::kRunTitle));
-    s.StopFlag = kTrue;
+    stopForFailure();
   }
-  if (s.ErrorMode == 2) s.StopFlag = kTrue;
+  if (s.ErrorMode == 2) stopForFailure();
 }
 
 void Engine::loopLineReport(int number) {
@@ -120,7 +120,7 @@ void Engine::loopLineReport(int number) {
   showMessage(head + Text(message::kLoopUnexpected) + numberText(static_cast<long>(number)) +
                   Text(message::kReportToAuthor),
               Text(message::kRunTitle));
-  if (s.ErrorMode == 2) s.StopFlag = kTrue;
+  if (s.ErrorMode == 2) stopForFailure();
 }
 
 }  // namespace wendro

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -16,7 +17,26 @@ using namespace wendro;
 
 constexpr const char* kUsage =
     "usage: wendro run [--headless] [--events FILE] [--stage-png FILE] [--error-mode 0|1|2]\n"
-    "                  [--end-message] [--cmdline TEXT] PROGRAM.prg\n";
+    "                  [--end-message] [--cmdline TEXT] PROGRAM.prg\n"
+    "       wendro --help | --version\n";
+
+constexpr const char* kHelp =
+    "Runs a program of the Wendro language with the editor's engine.\n"
+    "\n"
+    "  --headless         draw off-screen on a 1024 x 768 screen; ask dialogs on the terminal\n"
+    "  --events FILE      append one JSON line to FILE for every box, sound, start and power\n"
+    "                     request\n"
+    "  --stage-png FILE   write the stage as a PNG file when the run ends\n"
+    "  --error-mode MODE  0 show failures and go on, 1 ignore them, 2 show and stop (default)\n"
+    "  --end-message      show the end-of-run message\n"
+    "  --cmdline TEXT     the text of %m\n"
+    "\n"
+    "Environment: WENDRO_HEADLESS=1, WENDRO_DIALOGS=terminal and WENDRO_EVENTS=FILE do the\n"
+    "same for every program; WENDRO_WINDIR is the folder of the program store trnce.dat.\n"
+    "\n"
+    "Exit status: 0 the run ended (its end, /end, Esc); 1 a failure stopped it, a preprocessor\n"
+    "message refused it, or the program store could not be used; 2 unusable arguments or a\n"
+    "program file that cannot be read.\n";
 
 struct Options {
   HostOptions host = HostOptions::fromEnvironment();
@@ -134,12 +154,22 @@ int run(const Options& options, const char* programName) {
                  statements, seconds, seconds > 0 ? statements / seconds : 0.0,
                  frontend.seconds(RunPhase::Preprocessing, RunPhase::Running));
   }
-  return 0;
+  return engine.lastOutcome() == RunOutcome::Ended ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(kUsage, stdout);
+    std::fputs("\n", stdout);
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("wendro %s\n", WENDRO_VERSION);
+    return 0;
+  }
   if (argc < 2 || std::strcmp(argv[1], "run") != 0) {
     return usage(argc < 2 ? nullptr : "unknown command");
   }

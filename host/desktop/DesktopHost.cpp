@@ -35,6 +35,26 @@ bool hasDisplay() {
   return false;
 }
 
+// Diagnostics of the platform about conditions that are normal here (a screen that cannot
+// raise windows, no per-user runtime folder): left out of a run's standard error, which the
+// program's own output shares.
+constexpr const char* kPlatformNoise[] = {
+    "This plugin does not support",
+    "QStandardPaths: XDG_RUNTIME_DIR not set",
+};
+
+QtMessageHandler g_defaultHandler = nullptr;
+
+void filterPlatformNoise(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg) {
+    for (const char* noise : kPlatformNoise) {
+      if (message.startsWith(QLatin1String(noise))) return;
+    }
+  }
+  g_defaultHandler(type, context, message);
+}
+
 // A headless run's screen, chosen before the application object is made.
 struct HeadlessScreen {
   explicit HeadlessScreen(bool headless) {
@@ -116,6 +136,7 @@ std::unique_ptr<DesktopHost> DesktopHost::create(const HostOptions& options,
         "without windows";
     return nullptr;
   }
+  if (!g_defaultHandler) g_defaultHandler = qInstallMessageHandler(filterPlatformNoise);
   auto parts = std::make_unique<Parts>(options, programName);
   if (!options.eventLog.empty() && !parts->log.open()) {
     problem = "cannot write the event log " + options.eventLog + ": " + std::strerror(errno);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "host/posix/Paths.h"
+#include "host/posix/QuietStandardError.h"
 
 namespace wendro {
 namespace {
@@ -48,6 +49,8 @@ bool openAudio() {
   SDL_SetMainReady();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Wendro");
+  // Without a sound card ALSA prints its search for one; sound then does nothing, silently.
+  const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No format changes allowed: SDL converts, and the samples keep one format.
   if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames, nullptr, 0) !=

@@ -57,6 +57,45 @@ TEST_F(RunControlTest, PreprocessorFailureEndsTheRunWithoutTouchingTheEditor) {
   EXPECT_EQ(frontend.editorState(), WindowState::Normal);
 }
 
+TEST_F(RunControlTest, OutcomeSaysWhetherAFailureStoppedTheRun) {
+  const struct {
+    const char16_t* program;
+    int mode;
+    RunOutcome outcome;
+  } cases[] = {
+      {u"bell\r\n", 2, RunOutcome::Ended},
+      {u"/end\r\nbell\r\n", 2, RunOutcome::Ended},
+      // A failure that is shown and passed over, or ignored, stops nothing.
+      {u"chdir(x\r\nbell\r\n", 0, RunOutcome::Ended},
+      {u"chdir(x\r\nhello\r\n", 1, RunOutcome::Ended},
+      // A handler's failure, an invalid statement and a failure outside a handler stop the run
+      // in mode 2; the failure outside a handler also in mode 0.
+      {u"chdir(x\r\n", 2, RunOutcome::FailureStopped},
+      {u"hello\r\n", 2, RunOutcome::FailureStopped},
+      {u"go/(i=1,2,1)\r\nchdir(x\r\n/back\r\n", 2, RunOutcome::FailureStopped},
+      // Refused before it started.
+      {u"/* open\r\n", 2, RunOutcome::NotStarted},
+      {u"%:nothing:%\r\n", 0, RunOutcome::NotStarted},
+  };
+  for (const auto& c : cases) {
+    run(c.program, c.mode);
+    EXPECT_EQ(engine.lastOutcome(), c.outcome) << toUtf8(c.program) << " mode " << c.mode;
+  }
+}
+
+TEST_F(RunControlTest, UnexpectedFailureOutsideAHandlerStopsInModeZero) {
+  state().CommandLineText = u"%m";
+  run(u"msg(%m,t)\r\nbell\r\n", 0);
+  EXPECT_EQ(engine.lastOutcome(), RunOutcome::FailureStopped);
+  EXPECT_TRUE(fake.sound.requests.size() == 2u);  // no bell: only EndRun's requests
+}
+
+TEST_F(RunControlTest, UnusableStoreIsNotStarted) {
+  fake.files.storeWritable = false;
+  run(u"bell\r\n");
+  EXPECT_EQ(engine.lastOutcome(), RunOutcome::NotStarted);
+}
+
 TEST_F(RunControlTest, EndStopsAfterItsLine) {
   run(u"msg(one,t)\r\n/end\r\nmsg(two,t)\r\n");
   EXPECT_EQ(messages(), (std::vector<Text>{u"one"}));
@@ -81,6 +120,7 @@ TEST_F(RunControlTest, EscapeDuringAYieldStopsAfterTheStatement) {
   EXPECT_EQ(messages(), (std::vector<Text>{u"one"}));
   EXPECT_EQ(fake.clock.sleeps, (std::vector<int>{10}));
   EXPECT_EQ(state().StopFlag, kFalse);
+  EXPECT_EQ(engine.lastOutcome(), RunOutcome::Ended);
 }
 
 TEST_F(RunControlTest, RestartStartsANewCopyMinimisedAndEndsAtOnce) {
