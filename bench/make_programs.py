@@ -5,6 +5,8 @@ simple.prg    counted loops of simple statements (arithmetic and assignment)
 loop.prg      counted loops whose bodies do arithmetic and conditions
 straight.prg  a long program of straight-line statements
 macros.prg    a program built from many macros and subroutine calls
+compare.prg   the counted loop that compare.yab runs in yabasic
+nothing.prg   a program that does nothing, for start-up
 """
 import os
 import sys
@@ -62,6 +64,14 @@ def macro_program():
     return lines
 
 
+def compare_program():
+    lines = []
+    for _ in range(10):
+        lines += ["a=0", "b=0", "go/(i=1,30000,1)", "a+1", "b+1", "if/($a>100)", "c=1",
+                  "/elseall", "d=1", "/endif", "/back"]
+    return lines
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -69,6 +79,8 @@ def main():
     write(folder, "loop.prg", loop_program())
     write(folder, "straight.prg", straight_program())
     write(folder, "macros.prg", macro_program())
+    write(folder, "compare.prg", compare_program())
+    write(folder, "nothing.prg", [])
 
 
 if __name__ == "__main__":

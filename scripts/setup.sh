@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Wendro needs to build, run and test.
 # Does nothing when they are all present; uses sudo when not run as root.
+# With --bench it also installs what the benchmarks measure and compare with.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,10 @@ packages=(
   fonts-ipafont-gothic xdg-utils
   xvfb xauth
 )
+
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(yabasic valgrind)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
