@@ -19,6 +19,8 @@ RULES = {
     "engine": PLATFORM_PARTS + SYSTEM_HEADERS + ['"commands/'],
     "commands": PLATFORM_PARTS + SYSTEM_HEADERS,
     "host/qt": ['"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/'],
+    # The desktop host loads the toolkit and the sound libraries only when they are needed.
+    "host/desktop": ['<Q', '<SDL', '"host/qt/', '"host/sdl/'],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"][^>"]+[>"])', re.M)

@@ -16,8 +16,11 @@ EventLog::EventLog(const std::string& path) {
   if (!path.empty()) m_file = std::fopen(path.c_str(), "ae");
 }
 
-EventLog::~EventLog() {
+EventLog::~EventLog() { close(); }
+
+void EventLog::close() {
   if (m_file) std::fclose(m_file);
+  m_file = nullptr;
 }
 
 void EventLog::write(const Json& event) {

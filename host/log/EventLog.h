@@ -20,6 +20,8 @@ class EventLog {
   EventLog& operator=(const EventLog&) = delete;
 
   bool open() const { return m_file != nullptr; }
+  // Closes the file; later events are not written.
+  void close();
   // Writes [event] as one line and flushes it, so that nothing is lost when
   // the process ends at once.
   void write(const nlohmann::ordered_json& event);
