@@ -36,7 +36,7 @@ std::string matchLetterCase(const std::string& written) {
   std::string result;
   size_t start = 0;
   if (written.front() == '/') {
-    result = "/";
+    result.push_back('/');
     start = 1;
   }
   bool matching = true;

@@ -142,8 +142,8 @@ TEST_P(MciSessionTest, DrivesThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, MciSessionTest, testing::ValuesIn(kSessions),
-                         [](const testing::TestParamInfo<SessionCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<SessionCase>& session) {
+                           return std::string(session.param.name);
                          });
 
 }  // namespace
