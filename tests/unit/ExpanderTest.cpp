@@ -63,6 +63,13 @@ TEST_F(ExpanderTest, EdgeCasesOfTheTokenOrder) {
   for (const auto& c : cases) EXPECT_EQ(expandAndUnescape(c.line), c.expanded) << toUtf8(c.line);
 }
 
+TEST_F(ExpanderTest, WindowsDirectoryIsCutAt144Characters) {
+  for (const size_t length : {144u, 145u, 150u}) {
+    fake.files.windowsFolder = u"/" + Text(length - 1, u'w');
+    EXPECT_EQ(expand(u"%w"), fake.files.windowsFolder.substr(0, 144)) << length;
+  }
+}
+
 TEST_F(ExpanderTest, EscapesSurviveCuttingAsPlaceholders) {
   EXPECT_EQ(expand(u"msg(a%,b,c)"),
             u"msg(a\x12"
