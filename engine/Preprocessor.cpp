@@ -144,8 +144,10 @@ bool Preprocessor::takeSubroutines() {
     const size_t k = findSubKeyword(text);
     const size_t c = text.find(u'}');
     if (k != npos && c != npos) {
+      // The name is cut, and checked against the table, before the body:
+      // a body whose "}" stands before its "{" is misuse only then.
       const size_t o = text.find(u'{');
-      if (o == npos || o < k + 4 || c < o) {
+      if (o == npos || o < k + 4) {
         show(misuse);
         return false;
       }
@@ -164,6 +166,10 @@ bool Preprocessor::takeSubroutines() {
           show(Text(message::kSubTooMany));
           return false;
         }
+      }
+      if (c < o) {
+        show(misuse);
+        return false;
       }
       m_state.SubBodies[slot] = text.substr(o + 1, c - o - 1);
     }

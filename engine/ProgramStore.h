@@ -12,7 +12,8 @@ class ProgramStore {
  public:
   explicit ProgramStore(Host& host) : m_host(host) {}
 
-  // The Windows directory, "\", "trnce.dat".
+  // The Windows directory, then "trnce.dat" in it: the path as this platform
+  // writes it, which the store's messages show.
   Text path();
 
   // Truncates the store and writes [text] and CR LF. A store that cannot be

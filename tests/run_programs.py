@@ -25,8 +25,8 @@ Optional files beside a case:
                it fails the case by raising (assert)
   NAME.status  the expected exit status (0 otherwise)
 The working folder is the current directory of the run, and WENDRO_WINDIR is
-a fresh folder, so that cases never see each other's files; sound goes to
-SDL's dummy device.
+a fresh folder unless NAME.env names another, so that cases never see each
+other's files; sound goes to SDL's dummy device.
 
 Usage: run_programs.py WENDRO FOLDER [NAME ...]
 With WENDRO_REGENERATE=1 the expected logs are written from the runs: only
@@ -105,13 +105,17 @@ def run_case(via, wendro, folder, name):
         env = dict(os.environ)
         # Sound plays on no device, so that tests stay silent on a desktop.
         env["SDL_AUDIODRIVER"] = "dummy"
+        env_file = {}
         if os.path.exists(base + ".env"):
             with open(base + ".env", encoding="utf-8") as f:
                 for line in f:
                     if "=" in line:
                         key, value = line.rstrip("\n").split("=", 1)
-                        env[key] = value.replace("{work}", work).replace("{tmp}", tmp) \
-                                        .replace("{PATH}", os.environ.get("PATH", ""))
+                        env_file[key] = value.replace("{work}", work).replace("{tmp}", tmp) \
+                                             .replace("{PATH}", os.environ.get("PATH", ""))
+        env.update(env_file)
+        if "WENDRO_WINDIR" in env_file:
+            windir = env_file["WENDRO_WINDIR"]
         env["WENDRO_WINDIR"] = windir
         env["QT_QPA_PLATFORM"] = "offscreen"
         env.pop("WENDRO_EVENTS", None)

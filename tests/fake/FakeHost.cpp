@@ -52,7 +52,7 @@ void FakeFiles::writeText(const Text& path, const Text& text) {
 }
 
 Text FakeFiles::store() const {
-  const auto found = files.find(windowsFolder + u"\\trnce.dat");
+  const auto found = files.find(windowsFolder + u"/trnce.dat");
   return found == files.end() ? Text() : found->second;
 }
 
