@@ -11,7 +11,7 @@ namespace wendro {
 namespace {
 
 // The variable of slot [slot] (1..26); any other slot fails with 9.
-Text& variableAt(RunState& state, int slot) {
+Variable& variableAt(RunState& state, int slot) {
   if (slot < 1 || slot > kVariableCount) throw Failure{failure::kBadVariable};
   return state.Variables[slot];
 }
@@ -30,8 +30,8 @@ const Text& cutClockParameter(RunState& state) {
 template <int LocalTime::*part>
 void storeTimePart(Engine& engine) {
   RunState& state = engine.state();
-  Text& variable = variableAt(state, VariableIndex(cutClockParameter(state)));
-  assignPlainNumberText(variable, engine.host().clock.now().*part);
+  Variable& variable = variableAt(state, VariableIndex(cutClockParameter(state)));
+  variable.assign(plainNumberText(static_cast<long>(engine.host().clock.now().*part)));
 }
 
 // day(n): n is the slot number of the variable, not its letter.
@@ -39,7 +39,8 @@ void day(Engine& engine) {
   RunState& state = engine.state();
   const double slot = std::nearbyint(lenientNumber(cutClockParameter(state)));
   if (!(slot >= 1 && slot <= kVariableCount)) throw Failure{failure::kBadVariable};
-  assignPlainNumberText(variableAt(state, static_cast<int>(slot)), engine.host().clock.now().day);
+  variableAt(state, static_cast<int>(slot))
+      .assign(plainNumberText(static_cast<long>(engine.host().clock.now().day)));
 }
 
 // timer(t): pauses t hundredths of a second. It yields first, so that an Esc

@@ -1,6 +1,7 @@
 // The conditional block: if/, /elseif, /elseall and /endif over IfState.
 #include "engine/BlockStatements.h"
 
+#include "engine/Condition.h"
 #include "engine/Engine.h"
 #include "engine/EngineStatements.h"
 #include "engine/Messages.h"
@@ -16,29 +17,23 @@ namespace {
 bool conditionHolds(RunState& s) {
   RestoreCase(s);
   ResetScratch(s);
-  TextView condition = s.WorkLine;
-  const size_t open = condition.find(u'(');
-  if (open != TextView::npos) condition = condition.substr(open + 1);
-  char16_t op = u'=';
-  size_t at = condition.find(u'=');
-  for (char16_t other : {u'>', u'<'}) {
-    if (at != TextView::npos) break;
-    op = other;
-    at = condition.find(other);
-  }
-  if (at == TextView::npos) throw Failure{failure::kParameter};
-  const size_t close = condition.find(u')', at + 1);
-  if (close == TextView::npos) throw Failure{failure::kParameter};
+  const TextView line = s.WorkLine;
+  const std::optional<ConditionCut> cut = cutCondition(line);
+  if (!cut) throw Failure{failure::kParameter};
   Text& left = s.ParamText[1];
   Text& right = s.ParamText[2];
-  left.assign(condition.substr(0, at));
-  right.assign(condition.substr(at + 1, close - at - 1));
+  left.assign(line.substr(cut->leftFrom, cut->leftTo - cut->leftFrom));
+  right.assign(line.substr(cut->rightFrom, cut->rightTo - cut->rightFrom));
   Unescape(right);
   Unescape(left);
-  if (op == u'=') return left == right;
+  if (cut->op == u'=') return left == right;
   const double x = lenientNumber(left);
   const double y = lenientNumber(right);
-  return op == u'>' ? x > y : x < y;
+  return cut->op == u'>' ? x > y : x < y;
+}
+
+bool holds(RunState& s, const PreparedCondition* condition) {
+  return condition != nullptr ? condition->holds(s) : conditionHolds(s);
 }
 
 void showMissingIf(Engine& engine, TextView head) {
@@ -54,9 +49,22 @@ void ifStatement(Engine& engine) {
   s.IfState = conditionHolds(s) ? kIfTaking : kIfSearching;
 }
 
+// if/ over the condition prepared with its line.
+void ifPrepared(Engine& engine, const PreparedLine& line) {
+  RunState& s = engine.state();
+  if (s.IfState == kIfTaking) return;
+  s.IfState = line.statement->condition.holds(s) ? kIfTaking : kIfSearching;
+}
+
+bool prepareIf(const Engine&, PreparedLine& line) {
+  if (!line.statement->hasCondition) return false;
+  line.statement->operation.run = ifPrepared;
+  return true;
+}
+
 }  // namespace
 
-void elseifStatement(Engine& engine) {
+void elseifStatement(Engine& engine, const PreparedCondition* condition) {
   RunState& s = engine.state();
   if (s.IfState == kIfNone) showMissingIf(engine, message::kElseifHead);
   if (s.IfState == kIfTaking) {
@@ -64,7 +72,7 @@ void elseifStatement(Engine& engine) {
     return;
   }
   try {
-    s.IfState = conditionHolds(s) ? kIfTaking : kIfSearching;
+    s.IfState = holds(s, condition) ? kIfTaking : kIfSearching;
   } catch (const Failure& f) {
     engine.failStatement(u"elseif/", f.number);
   }
@@ -82,6 +90,8 @@ void endifStatement(Engine& engine) {
   s.IfState = kIfNone;
 }
 
-void installBlockStatements(Engine& engine) { engine.install(Keyword::If, u"if/", ifStatement); }
+void installBlockStatements(Engine& engine) {
+  engine.install(Keyword::If, u"if/", ifStatement, prepareIf);
+}
 
 }  // namespace wendro

@@ -2,6 +2,7 @@
 // statement dispatch and the go/ loop runner.
 #include "engine/Engine.h"
 
+#include <bit>
 #include <new>
 
 #include "engine/BlockStatements.h"
@@ -19,13 +20,45 @@ namespace wendro {
 Engine::Engine(Host& host, RunFrontend& frontend, EnginePolicy policy)
     : m_host(host), m_frontend(frontend), m_policy(policy) {
   installEngineStatements(*this);
+  if (m_policy.refusesSystemStatements) {
+    m_refusals[static_cast<int>(Keyword::Reboot)] = message::kRefusedReboot;
+    m_refusals[static_cast<int>(Keyword::Down)] = message::kRefusedDown;
+    m_refusals[static_cast<int>(Keyword::Change)] = message::kRefusedChange;
+  }
   m_host.windows.setEventSink(this);
 }
 
 Engine::~Engine() { m_host.windows.setEventSink(nullptr); }
 
-void Engine::install(Keyword keyword, TextView label, Handler handler) {
-  m_commands[static_cast<int>(keyword)] = {label, handler};
+void Engine::install(Keyword keyword, TextView label, Handler handler, Preparer preparer) {
+  m_commands[static_cast<int>(keyword)] = {label, handler, preparer};
+}
+
+void Engine::prepare(TextView source, PreparedLine& line) const {
+  prepareLine(source, m_policy.recognition, m_policy.fastPaths, line);
+  if (line.kind == LineKind::Expanded) return;
+  auto statement = std::make_unique<PreparedStatement>();
+  const LineReading* readings[] = {&line.reading, &line.negativeReading};
+  bool conditional = false;
+  for (const LineReading* reading : readings) {
+    conditional = conditional || (reading->markers & kMarkElseif) ||
+                  reading->keyword == static_cast<int>(Keyword::If);
+  }
+  if (conditional) statement->hasCondition = prepareCondition(line.source, statement->condition);
+  line.statement = std::move(statement);
+  const int keyword = line.reading.keyword;
+  PreparedOperation& operation = line.statement->operation;
+  if (keyword >= 0 && m_commands[keyword].prepare != nullptr &&
+      m_commands[keyword].prepare(*this, line)) {
+    operation.keyword = keyword;
+    operation.label = m_commands[keyword].label;
+  } else {
+    operation = PreparedOperation();
+  }
+  for (LineReading* reading : {&line.reading, &line.negativeReading}) {
+    reading->operation = reading->keyword == operation.keyword ? operation.run : nullptr;
+  }
+  if (!line.statement->hasCondition && operation.run == nullptr) line.statement.reset();
 }
 
 bool Engine::running() const { return m_frontend.runCaption() == message::kCaptionRunning; }
@@ -93,7 +126,7 @@ void Engine::runPreprocessed(const Text& storeText) {
   m_state.LineCount = static_cast<std::int16_t>(lines.size());
   m_prepared.resize(m_state.LineTable.size());
   for (size_t i = 1; i < m_state.LineTable.size(); ++i) {
-    prepareLine(m_state.LineTable[i], m_policy.recognition, m_prepared[i]);
+    prepare(m_state.LineTable[i], m_prepared[i]);
   }
   // 8. The line loop looks at nothing but StopFlag.
   runLines();
@@ -102,10 +135,10 @@ void Engine::runPreprocessed(const Text& storeText) {
 }
 
 void Engine::runLines() {
+  readRunOptions();
   const int count = m_state.LineCount;
   for (int line = 1; line <= count; ++line) {
     m_state.LineNo = static_cast<std::int16_t>(line);
-    m_state.SourceLine = m_state.LineTable[line];
     executeLine(m_prepared[line]);
     if (m_state.StopFlag != kFalse) break;
   }
@@ -153,23 +186,23 @@ void Engine::resetLoopState() {
 }
 
 void Engine::ExecuteLine() {
-  PreparedLine prepared;
-  prepareLine(m_state.SourceLine, m_policy.recognition, prepared);
-  executeLine(prepared);
+  prepare(m_state.SourceLine, m_single);
+  readRunOptions();
+  executeLine(m_single);
 }
 
-void Engine::executeLine(const PreparedLine& prepared) {
+void Engine::executeLine(const PreparedLine& line) {
   try {
     ++m_statements;
-    std::uint8_t markers = 0;
-    int keyword = 0;
-    if (!expand(m_state.SourceLine, prepared, markers, keyword)) return;
+    m_state.SourceLine = line.source;
+    const LineReading* reading = readLine(line);
+    if (reading == nullptr) return;
     if (!m_state.loopOpen()) {
-      DispatchStatement(keyword, markers);
-    } else if (markers & kMarkBack) {
+      DispatchStatement(line, *reading);
+    } else if (reading->markers & kMarkBack) {
       RunLoop();
     } else {
-      collectLoopLine();
+      collectLoopLine(line);
     }
   } catch (const Failure& f) {
     lineLevelReport(f.number);
@@ -178,96 +211,158 @@ void Engine::executeLine(const PreparedLine& prepared) {
   }
 }
 
-bool Engine::expand(const Text& source, const PreparedLine& prepared, std::uint8_t& markers,
-                    int& keyword) {
-  RunState& s = m_state;
-  if (prepared.fixed) {
-    if (prepared.lower.empty()) return false;
-    s.WorkLine = prepared.lower;
-    s.CaseLine = source;
-    markers = prepared.markers;
-    keyword = prepared.keyword;
-    return true;
-  }
-  const bool numeric = prepared.numericShape && referencesAreNumeric(source, s);
-  s.WorkLine = source;
-  ExpandLine(s, m_host);
-  s.CaseLine = s.WorkLine;
-  lowerCaseInPlace(s.WorkLine);
-  if (s.WorkLine.empty()) return false;
-  if (numeric) {
-    markers = prepared.numericMarkers;
-    keyword = prepared.numericKeyword;
-  } else {
-    markers = m_policy.recognition.markers(s.WorkLine);
-    keyword = kUnknownKeyword;
-  }
-  return true;
+inline const LineReading* Engine::readLine(const PreparedLine& line) {
+  m_lineText = false;
+  if (line.kind == LineKind::Fixed) return line.source.empty() ? nullptr : &line.reading;
+  return readExpandingLine(line);
 }
 
-void Engine::collectLoopLine() {
+const LineReading* Engine::readExpandingLine(const PreparedLine& line) {
+  if (line.kind == LineKind::References) {
+    if (const LineReading* reading = referenceReading(line)) return reading;
+  }
+  expandLine(line);
+  if (m_state.WorkLine.empty()) return nullptr;
+  m_textReading.markers = m_policy.recognition.markers(m_state.WorkLine);
+  m_textReading.keyword = kUnknownKeyword;
+  return &m_textReading;
+}
+
+const LineReading* Engine::referenceReading(const PreparedLine& line) const {
+  bool numbers = false;
+  bool negatives = false;
+  for (std::uint32_t bits = line.references; bits != 0; bits &= bits - 1) {
+    switch (m_state.Variables[std::countr_zero(bits) + 1].shape()) {
+      case ValueShape::Number:
+        numbers = true;
+        break;
+      case ValueShape::NegativeNumber:
+        negatives = true;
+        break;
+      case ValueShape::Other:
+        return nullptr;
+    }
+  }
+  if (numbers && negatives) return nullptr;
+  return negatives ? &line.negativeReading : &line.reading;
+}
+
+void Engine::expandLine(const PreparedLine& line) {
+  RunState& s = m_state;
+  s.WorkLine.assign(line.source);
+  ExpandLine(s, m_host);
+  m_caseText.assign(s.WorkLine);
+  s.CaseLine = m_caseText;
+  lowerCaseInPlace(s.WorkLine);
+  m_lineText = true;
+}
+
+void Engine::takeLineText(const PreparedLine& line) {
+  if (m_lineText) return;
+  if (line.kind != LineKind::Fixed) {
+    expandLine(line);
+    return;
+  }
+  m_state.WorkLine.assign(line.lower);
+  m_state.CaseLine = line.source;
+  m_lineText = true;
+}
+
+void Engine::collectLoopLine(const PreparedLine& line) {
   RunState& s = m_state;
   for (int slot = 1; slot <= kLoopBufferSize; ++slot) {
     if (s.LoopBuffer[slot].empty()) {
-      s.LoopBuffer[slot] = s.SourceLine;
-      prepareLine(s.SourceLine, m_policy.recognition, m_loopPrepared[slot]);
+      s.LoopBuffer[slot].assign(line.source);
+      prepare(line.source, m_loopPrepared[slot]);
       return;
     }
   }
 }
 
-void Engine::DispatchStatement(int keyword, std::uint8_t markers) {
+// The common statement, a prepared operation on a line without markers, is
+// run here; the rest of the dispatch is dispatchMarkedLine's.
+inline void Engine::DispatchStatement(const PreparedLine& line, const LineReading& reading) {
+  if (m_statusWindow) m_frontend.refreshStatus();
+  if (reading.markers != 0 || reading.operation == nullptr) {
+    dispatchByTable(line, reading);
+    return;
+  }
+  if (m_state.IfState == kIfSearching || m_state.IfState == kIfDone) return;
+  runOperation(line, reading.operation);
+}
+
+void Engine::dispatchByTable(const PreparedLine& line, const LineReading& reading) {
   RunState& s = m_state;
-  if (m_frontend.statusWindow()) m_frontend.refreshStatus();
-  if (markers & kMarkEndif) {
-    endifStatement(*this);
-    return;
+  const std::uint8_t markers = reading.markers;
+  if (markers != 0) {
+    if (markers & kMarkEndif) {
+      endifStatement(*this);
+      return;
+    }
+    if (s.IfState == kIfDone) return;
+    if (markers & kMarkElseif) {
+      const bool prepared = reading.prepared && line.statement && line.statement->hasCondition;
+      if (!prepared) takeLineText(line);
+      elseifStatement(*this, prepared ? &line.statement->condition : nullptr);
+      return;
+    }
+    if (markers & kMarkElseall) {
+      elseallStatement(*this);
+      return;
+    }
   }
-  if (s.IfState == kIfDone) return;
-  if (markers & kMarkElseif) {
-    elseifStatement(*this);
-    return;
-  }
-  if (markers & kMarkElseall) {
-    elseallStatement(*this);
-    return;
-  }
-  if (s.IfState == kIfSearching) return;
+  if (s.IfState == kIfSearching || s.IfState == kIfDone) return;
   if ((markers & kMarkBack) && !s.loopOpen()) {
     showMessage(numberText(static_cast<long>(s.LineNo)) + Text(message::kNoGo),
                 Text(message::kEditorTitle));
     return;
   }
+  if (reading.operation != nullptr) {
+    runOperation(line, reading.operation);
+    return;
+  }
+  int keyword = reading.keyword;
   if (keyword == kUnknownKeyword) keyword = m_policy.recognition.statement(s.WorkLine);
   if (keyword < 0) {
     invalidStatement();
     return;
   }
+  if (!m_refusals[keyword].empty()) {
+    showMessage(numberText(static_cast<long>(s.LineNo)) + Text(m_refusals[keyword]),
+                Text(message::kRunTitle), Icon::Exclamation);
+    return;
+  }
+  takeLineText(line);
   callHandler(keyword);
 }
 
-void Engine::callHandler(int keyword) {
-  static constexpr struct {
-    Keyword keyword;
-    TextView message;
-  } kRefusals[] = {
-      {Keyword::Reboot, message::kRefusedReboot},
-      {Keyword::Down, message::kRefusedDown},
-      {Keyword::Change, message::kRefusedChange},
-  };
-  if (m_policy.refusesSystemStatements && keyword <= static_cast<int>(Keyword::Change)) {
-    for (const auto& refusal : kRefusals) {
-      if (static_cast<int>(refusal.keyword) == keyword) {
-        showMessage(numberText(static_cast<long>(m_state.LineNo)) + Text(refusal.message),
-                    Text(message::kRunTitle), Icon::Exclamation);
-        return;
-      }
-    }
+inline void Engine::runOperation(const PreparedLine& line, OperationRun operation) {
+  try {
+    operation(*this, line);
+  } catch (const Failure& f) {
+    operationFailed(line, f.number);
+  } catch (const std::bad_alloc&) {
+    operationFailed(line, failure::kOutOfMemory);
   }
+}
+
+void Engine::operationFailed(const PreparedLine& line, int number) {
+  const TextView label = line.statement->operation.label;
+  // A statement without a failure path of its own lets the failure pass.
+  if (label.empty()) throw Failure{number};
+  failStatement(label, number);
+}
+
+void Engine::callHandler(int keyword) {
   const CommandEntry& entry = m_commands[keyword];
   // A statement whose family is not installed ends its line as an
   // unexpected failure, so that nothing is skipped silently.
   if (entry.handler == nullptr) throw Failure{failure::kInternal};
+  // A handler may yield or show a box, and the run options may change then.
+  struct ReadOptionsAfter {
+    Engine& engine;
+    ~ReadOptionsAfter() { engine.readRunOptions(); }
+  } readAfter{*this};
   if (entry.label.empty()) {
     entry.handler(*this);
     return;
@@ -281,6 +376,8 @@ void Engine::callHandler(int keyword) {
   }
 }
 
+void Engine::readRunOptions() { m_statusWindow = m_frontend.statusWindow(); }
+
 void Engine::invalidStatement() {
   RunState& s = m_state;
   if (m_policy.invalidStatementFails) {
@@ -288,8 +385,29 @@ void Engine::invalidStatement() {
     return;
   }
   if (s.ErrorMode == 1) return;
-  showMessage(s.SourceLine + u"\r\r" + Text(message::kInvalidStatement), Text(message::kRunTitle));
+  showMessage(Text(s.SourceLine) + u"\r\r" + Text(message::kInvalidStatement),
+              Text(message::kRunTitle));
   if (s.ErrorMode == 2) stopForFailure();
+}
+
+inline void Engine::ExecuteLoopLine(int slot) {
+  RunState& s = m_state;
+  try {
+    ++m_statements;
+    // A slot emptied by a reset of the loop state inside the body runs as
+    // an empty line.
+    if (s.LoopBuffer[slot].empty()) {
+      s.SourceLine = TextView();
+      return;
+    }
+    const PreparedLine& line = m_loopPrepared[slot];
+    s.SourceLine = line.source;
+    if (const LineReading* reading = readLine(line)) DispatchStatement(line, *reading);
+  } catch (const Failure& f) {
+    loopLineReport(f.number);
+  } catch (const std::bad_alloc&) {
+    loopLineReport(failure::kOutOfMemory);
+  }
 }
 
 void Engine::RunLoop() {
@@ -310,12 +428,16 @@ void Engine::RunLoop() {
     // 3a. A reset of the loop state inside the body leaves no variable to
     // store into: failure 9 on the /back line.
     if (s.LoopVar < 1 || s.LoopVar > kVariableCount) throw Failure{failure::kBadVariable};
-    assignPlainNumberText(s.Variables[s.LoopVar], s.LoopCounter);
+    Variable& variable = s.Variables[s.LoopVar];
+    if (m_policy.fastPaths) {
+      variable.setNumber(s.LoopCounter, NumberForm::PlainNumberText);
+    } else {
+      variable.assign(plainNumberText(static_cast<long>(s.LoopCounter)));
+    }
     // 3b.
     const int count = s.LoopCount;
     for (int slot = 1; slot <= count; ++slot) {
       s.LoopLineNo = static_cast<std::int16_t>(slot);
-      s.SourceLine = s.LoopBuffer[slot];
       ExecuteLoopLine(slot);
       if (s.StopFlag != kFalse) return;
     }
@@ -323,23 +445,6 @@ void Engine::RunLoop() {
   }
   // 4.
   resetLoopState();
-}
-
-void Engine::ExecuteLoopLine(int slot) {
-  try {
-    ++m_statements;
-    // A slot emptied by a reset of the loop state inside the body runs as
-    // an empty line.
-    if (m_state.SourceLine.empty()) return;
-    std::uint8_t markers = 0;
-    int keyword = 0;
-    if (!expand(m_state.SourceLine, m_loopPrepared[slot], markers, keyword)) return;
-    DispatchStatement(keyword, markers);
-  } catch (const Failure& f) {
-    loopLineReport(f.number);
-  } catch (const std::bad_alloc&) {
-    loopLineReport(failure::kOutOfMemory);
-  }
 }
 
 void Engine::failStatement(TextView label, int number) {
@@ -351,6 +456,7 @@ void Engine::ReportError(int number) { m_policy.reporter->report(*this, number);
 
 void Engine::showMessage(const Text& text, const Text& title, Icon icon) {
   m_host.dialogs.messageBox(text, title, Buttons::Ok, icon, Answer::Ok);
+  readRunOptions();
 }
 
 void Engine::windowClicked(WindowId window) {

@@ -20,6 +20,10 @@ class Engine;
 // A command handler: reads WorkLine and CaseLine, acts, or throws a Failure.
 using Handler = void (*)(Engine&);
 
+// Works out, when a line is prepared, the statement's work in [line].statement->operation,
+// where it can be known before the line runs; false where it cannot.
+using Preparer = bool (*)(const Engine&, PreparedLine& line);
+
 // One entry of the command table. A handler with a label has a failure path
 // of its own: the dispatcher reports its failures under that label through
 // ReportError. A handler without a label lets failures pass to the
@@ -27,14 +31,16 @@ using Handler = void (*)(Engine&);
 struct CommandEntry {
   TextView label;
   Handler handler = nullptr;
+  Preparer prepare = nullptr;
 };
 
 // A row of a statement family's table: the keyword, its label (empty for
-// no failure path of its own) and its handler.
+// no failure path of its own), its handler and its preparer, if any.
 struct CommandSpec {
   Keyword keyword;
   TextView label;
   Handler handler;
+  Preparer prepare = nullptr;
 };
 
 // How the last run ended, for the exit status of the programs that run one program.
@@ -55,14 +61,17 @@ class Engine : public HostEvents {
   RunFrontend& frontend() { return m_frontend; }
   const EnginePolicy& policy() const { return m_policy; }
 
-  // Installs the handler of a keyword. Keywords without a handler end their
-  // line with the line-level report of an unexpected failure.
-  void install(Keyword keyword, TextView label, Handler handler);
+  // Installs the handler of a keyword, and its preparer. Keywords without a
+  // handler end their line with the line-level report of an unexpected failure.
+  void install(Keyword keyword, TextView label, Handler handler, Preparer preparer = nullptr);
   // Installs every row of a family's table.
   template <size_t N>
   void install(const CommandSpec (&table)[N]) {
-    for (const CommandSpec& row : table) install(row.keyword, row.label, row.handler);
+    for (const CommandSpec& row : table) install(row.keyword, row.label, row.handler, row.prepare);
   }
+
+  // Prepares [source] as a line of this engine's programs.
+  void prepare(TextView source, PreparedLine& line) const;
 
   // Choosing RUN: starts a run when none is in progress, else asks it to stop. A run is
   // its preprocessing followed by RunStore.
@@ -78,7 +87,7 @@ class Engine : public HostEvents {
   void EndRun();
   bool running() const;
 
-  // Executes SourceLine as line LineNo of the store.
+  // Executes SourceLine as line LineNo of the store; the line is prepared first.
   void ExecuteLine();
   // Runs the collected go/ loop (the /back line).
   void RunLoop();
@@ -114,29 +123,51 @@ class Engine : public HostEvents {
   void beginRun();
   void runPreprocessed(const Text& storeText);
   void runLines();
-  void executeLine(const PreparedLine& prepared);
+  void executeLine(const PreparedLine& line);
   // Executes body line [slot] of the running loop, with its own report.
   void ExecuteLoopLine(int slot);
-  // Expands SourceLine into WorkLine and CaseLine; false for an empty line.
-  bool expand(const Text& source, const PreparedLine& prepared, std::uint8_t& markers,
-              int& keyword);
-  void collectLoopLine();
-  // Identifies and executes the statement in WorkLine (expanded, lower
-  // case); [keyword] and [markers] come prepared, or kUnknownKeyword.
-  void DispatchStatement(int keyword, std::uint8_t markers);
+  // How [line] reads as it runs now; the line is expanded where that depends on its values.
+  // Null for a line that expands to nothing.
+  const LineReading* readLine(const PreparedLine& line);
+  const LineReading* readExpandingLine(const PreparedLine& line);
+  // The reading of a References line for the values it refers to now, when it has one.
+  const LineReading* referenceReading(const PreparedLine& line) const;
+  // WorkLine := the expansion of [line]; CaseLine views it in its written case; WorkLine is then
+  // lower-cased.
+  void expandLine(const PreparedLine& line);
+  // Makes WorkLine and CaseLine the line's, for a handler that reads them.
+  void takeLineText(const PreparedLine& line);
+  void collectLoopLine(const PreparedLine& line);
+  // Identifies and executes the statement of [line], as [reading] gives it.
+  void DispatchStatement(const PreparedLine& line, const LineReading& reading);
+  // The block gates, the stray /back and the command table.
+  void dispatchByTable(const PreparedLine& line, const LineReading& reading);
   void callHandler(int keyword);
+  void runOperation(const PreparedLine& line, OperationRun operation);
+  // The failure path of a prepared operation: its statement's.
+  void operationFailed(const PreparedLine& line, int number);
   void invalidStatement();
   void lineLevelReport(int number);
   void loopLineReport(int number);
+  // Reads the run options that a statement looks at. They change only while events are
+  // handled: in a handler, or while a box is open.
+  void readRunOptions();
 
   RunState m_state;
   Host& m_host;
   RunFrontend& m_frontend;
   EnginePolicy m_policy;
   std::array<CommandEntry, kStatementCount> m_commands{};
+  // The refusal message of each statement that the policy refuses; empty for the others.
+  std::array<TextView, kStatementCount> m_refusals{};
   std::vector<PreparedLine> m_prepared;                          // parallel to LineTable
   std::array<PreparedLine, kLoopBufferSize + 1> m_loopPrepared;  // parallel to LoopBuffer
-  std::optional<WindowState> m_savedEditorState;                 // taken before minimising
+  PreparedLine m_single;                                         // the line of ExecuteLine
+  LineReading m_textReading;    // the reading of a line expanded as it runs
+  Text m_caseText;              // the expanded line in its written case, as CaseLine views it
+  bool m_lineText = false;      // WorkLine and CaseLine are the line's that is being executed
+  bool m_statusWindow = false;  // SSWnd, as last read
+  std::optional<WindowState> m_savedEditorState;  // taken before minimising
   std::uint64_t m_statements = 0;
   RunOutcome m_outcome = RunOutcome::Ended;
 };

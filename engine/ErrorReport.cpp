@@ -58,7 +58,7 @@ void TableReporter::report(Engine& engine, int number) {
   // 1. The head: the line as stored and the command's label.
   Text head;
   if (m_layout.statementHead) {
-    head = s.SourceLine + u"\r\r" + s.CommandLabel + Text(message::kCommandHead) + u"\r\r";
+    head = Text(s.SourceLine) + u"\r\r" + s.CommandLabel + Text(message::kCommandHead) + u"\r\r";
   }
   // 2. Mode 1 ignores failures.
   if (m_layout.followsErrorMode && s.ErrorMode == 1) return;

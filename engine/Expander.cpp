@@ -147,7 +147,7 @@ bool expandInOneScan(RunState& state) {
     if (at + 1 >= n) break;
     const char16_t letter = line[at + 1];
     if (letter < u'a' || letter > u'z') continue;
-    const Text& value = state.Variables[letter - u'a' + 1];
+    const Text& value = state.Variables[letter - u'a' + 1].text();
     if (value.find(u'$') != Text::npos) return false;
     if (out.size() + (at - from) + value.size() > kMaximumLineLength) {
       throw Failure{failure::kOutOfMemory};
@@ -170,7 +170,7 @@ void ExpandVariables(RunState& state) {
   if (line.find(u'$') == Text::npos) return;
   if (expandInOneScan(state)) return;
   ExpansionBudget budget(line.size());
-  const TokenValue value = [&](int row) { return state.Variables[row + 1]; };
+  const TokenValue value = [&](int row) { return state.Variables[row + 1].text(); };
   for (;;) {
     if (line.size() > kShortLine) {
       runTrackedPasses(line, kReferences, value, budget);
@@ -180,7 +180,7 @@ void ExpandVariables(RunState& state) {
     for (int row = 0; row < kVariableCount; ++row) {
       const size_t at = line.find(kReferences[row]);
       if (at != Text::npos) {
-        const Text& inserted = state.Variables[row + 1];
+        const Text& inserted = state.Variables[row + 1].text();
         budget.replace(line.size() - 2 + inserted.size(), inserted.size());
         line.replace(at, 2, inserted);
         replaced = true;

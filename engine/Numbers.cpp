@@ -210,10 +210,7 @@ std::int16_t lenientInteger(TextView text) {
   return roundToInteger(lenientNumber(text));
 }
 
-std::int16_t checkedInteger(long value) {
-  if (value < -32768 || value > 32767) throw Failure{failure::kOverflow};
-  return static_cast<std::int16_t>(value);
-}
+void throwOverflow() { throw Failure{failure::kOverflow}; }
 
 void assignNumberText(Text& out, long value) {
   char16_t buffer[24];

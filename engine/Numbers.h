@@ -27,8 +27,14 @@ std::int16_t lenientInteger(TextView text);
 // [value] rounded half to even; outside -32768..32767 throws 6.
 std::int16_t roundToInteger(double value);
 
+// Throws 6, for a number outside 16 bits.
+[[noreturn]] void throwOverflow();
+
 // Checks that a 16-bit result stays in range; throws 6 otherwise.
-std::int16_t checkedInteger(long value);
+inline std::int16_t checkedInteger(long value) {
+  if (value < -32768 || value > 32767) throwOverflow();
+  return static_cast<std::int16_t>(value);
+}
 
 // One leading blank for zero and positive values, a minus sign otherwise.
 Text numberText(long value);

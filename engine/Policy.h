@@ -11,8 +11,9 @@
 namespace wendro {
 
 // How a line's statement and block markers are recognised in its expanded, lower-case text.
-// Both functions must give the same result when digits, blanks and points stand in a line in
-// place of other such characters: prepared lines rely on it.
+// Both functions must give the same result when a run of digits, blanks and points stands in a
+// line in place of another such run, with a minus sign before each or before neither: prepared
+// lines rely on it.
 struct LineRecognition {
   // The Keyword value of the line's statement, or -1 for a line that matches none.
   int (*statement)(TextView lowerLine);
@@ -38,6 +39,11 @@ struct EnginePolicy {
   LineRecognition recognition = firstKeywordAnywhere();
   // Where a handler's failure path ends: the editor's ReportError, or the runtime's report.
   ErrorReporter* reporter = &editorReporter();
+  // Lines run through what was prepared of them (their fixed form, their conditions and
+  // operations) and variables keep the numbers that statements compute. Off, every line is
+  // expanded, recognised and handled as text and every variable holds only its text: the
+  // differential test runs programs both ways and compares them.
+  bool fastPaths = true;
 };
 
 }  // namespace wendro

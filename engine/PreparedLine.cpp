@@ -2,61 +2,67 @@
 #include "engine/PreparedLine.h"
 
 #include "engine/TextCase.h"
+#include "engine/TokenPasses.h"
 
 namespace wendro {
 namespace {
 
-bool isReference(const Text& line, size_t at) {
-  return line[at] == u'$' && at + 1 < line.size() && line[at + 1] >= u'a' && line[at + 1] <= u'z';
+LineReading readingOf(const Text& lower, const LineRecognition& recognition) {
+  return {recognition.markers(lower), recognition.statement(lower), true, nullptr};
 }
 
-// The line as it reads with every variable reference standing for a number.
-void prepareNumericShape(const Text& source, const LineRecognition& recognition,
-                         PreparedLine& prepared) {
-  prepared.numericShape = source.find(u'%') == Text::npos && source.find(u"$$") == Text::npos;
-  if (!prepared.numericShape) return;
+// The line as it reads with every reference standing for [number].
+Text shapeOf(TextView source, TextView number) {
   Text shape;
+  shape.reserve(source.size());
   for (size_t at = 0; at < source.size(); ++at) {
     if (isReference(source, at)) {
-      shape.push_back(u'0');
+      shape.append(number);
       ++at;
     } else {
       shape.push_back(source[at]);
     }
   }
   lowerCaseInPlace(shape);
-  prepared.numericMarkers = recognition.markers(shape);
-  prepared.numericKeyword = recognition.statement(shape);
+  return shape;
 }
 
 }  // namespace
 
-bool referencesAreNumeric(const Text& source, const RunState& state) {
-  for (size_t at = source.find(u'$'); at != Text::npos; at = source.find(u'$', at + 1)) {
+void prepareLine(TextView text, const LineRecognition& recognition, bool fastPaths,
+                 PreparedLine& prepared) {
+  prepared.source.assign(text);
+  const TextView source = prepared.source;
+  prepared.lower.clear();
+  prepared.references = 0;
+  prepared.reading = LineReading();
+  prepared.negativeReading = LineReading();
+  prepared.statement.reset();
+  prepared.kind = LineKind::Expanded;
+  if (!fastPaths) return;
+  if (source.find(u'%') != TextView::npos || source.find(u"$$") != TextView::npos) return;
+  size_t count = 0;
+  for (size_t at = source.find(u'$'); at != TextView::npos; at = source.find(u'$', at + 1)) {
     if (!isReference(source, at)) continue;
-    const Text& value = state.Variables[source[at + 1] - u'a' + 1];
-    if (value.empty()) return false;
-    for (const char16_t c : value) {
-      if (!((c >= u'0' && c <= u'9') || c == u' ' || c == u'.')) return false;
-    }
+    prepared.references |= std::uint32_t{1} << (source[at + 1] - u'a');
+    ++count;
   }
-  return true;
-}
-
-void prepareLine(const Text& source, const LineRecognition& recognition, PreparedLine& prepared) {
-  prepared.fixed = source.find(u'%') == Text::npos && source.find(u'$') == Text::npos;
-  if (!prepared.fixed) {
-    prepared.lower.clear();
-    prepared.markers = 0;
-    prepared.keyword = kUnknownKeyword;
-    prepareNumericShape(source, recognition, prepared);
+  if (count == 0) {
+    prepared.kind = LineKind::Fixed;
+    prepared.lower.assign(source);
+    lowerCaseInPlace(prepared.lower);
+    prepared.reading = readingOf(prepared.lower, recognition);
     return;
   }
-  prepared.numericShape = false;
-  prepared.lower = source;
-  lowerCaseInPlace(prepared.lower);
-  prepared.markers = recognition.markers(prepared.lower);
-  prepared.keyword = recognition.statement(prepared.lower);
+  // Values of the shapes Number and NegativeNumber are short, so that the line they make stays
+  // within the bound of every expansion.
+  if (source.size() + count * kShortValue > kMaximumLineLength) {
+    prepared.references = 0;
+    return;
+  }
+  prepared.kind = LineKind::References;
+  prepared.reading = readingOf(shapeOf(source, u"0"), recognition);
+  prepared.negativeReading = readingOf(shapeOf(source, u"-0"), recognition);
 }
 
 }  // namespace wendro

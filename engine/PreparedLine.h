@@ -1,39 +1,86 @@
-// Preparing store lines: what can be known of a line before it runs.
+// Preparing store lines: what can be known of a line before it runs, and its statement's work
+// where that can be worked out once.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "engine/Condition.h"
 #include "engine/Policy.h"
+#include "engine/PreparedOperand.h"
 #include "engine/RunState.h"
+#include "engine/Variable.h"
 #include "host/Text.h"
 
 namespace wendro {
 
+class Engine;
+struct PreparedLine;
+
 // The keyword of a line not known before it is expanded.
 inline constexpr int kUnknownKeyword = -2;
 
-// A line of the store with what can be known of it before it runs: a line
-// without "%" and "$" always expands to itself, so its lower-case form,
-// its block markers and its keyword are fixed.
-struct PreparedLine {
-  bool fixed = false;        // expands to itself
-  Text lower;                // lower-case form, when fixed
-  std::uint8_t markers = 0;  // block markers found in the lower-case form
-  int keyword = -1;          // first keyword, when fixed
-  // A line whose only expansions are variable references has the markers and
-  // keyword below whenever every value it brings in is a non-empty number of
-  // digits, blanks and points: no keyword holds those characters, so none
-  // can overlap a value or form across one.
-  bool numericShape = false;
-  std::uint8_t numericMarkers = 0;
-  int numericKeyword = -1;
+// Does the work of the statement of [line], as prepared with it.
+using OperationRun = void (*)(Engine& engine, const PreparedLine& line);
+
+// How a line expands.
+enum class LineKind : std::uint8_t {
+  Fixed,       // no "%", no "$$" and no variable reference: it expands to itself
+  References,  // its only expansions are variable references
+  Expanded,    // anything else: it is expanded and read as text every time it runs
 };
 
-// Fills [prepared] for [source], whose statement and markers [recognition] finds.
-void prepareLine(const Text& source, const LineRecognition& recognition, PreparedLine& prepared);
+// What the dispatch needs to know of a line as it runs: its block markers and its statement.
+struct LineReading {
+  std::uint8_t markers = 0;
+  int keyword = kUnknownKeyword;
+  // Known without expanding the line: its prepared condition may stand for its text.
+  bool prepared = false;
+  // The line's prepared operation, when it does the statement's work.
+  OperationRun operation = nullptr;
+};
 
-// True when every variable that [source] refers to holds a non-empty number
-// of digits, blanks and points.
-bool referencesAreNumeric(const Text& source, const RunState& state);
+// The work of a statement, worked out when its line is prepared: it does what the statement's
+// handler does with the line's text, and fails as the handler would, at the same point.
+struct PreparedOperation {
+  OperationRun run = nullptr;  // none: the handler works on the line's text
+  int keyword = -1;            // the statement whose work it is
+  TextView label;              // that statement's label: a failure is reported under it
+  int slot = 0;                // the variable it stores into
+  PreparedOperand operand;
+  // An assigned value made of several pieces, in order.
+  std::vector<PreparedOperand> pieces;
+  // A constant assigned value that is the text of a 16-bit number in one of its forms.
+  bool keepsNumber = false;
+  NumberForm form = NumberForm::NumberText;
+};
+
+// What is prepared of a line's statement.
+struct PreparedStatement {
+  bool hasCondition = false;  // the if/ or /elseif condition is prepared
+  PreparedCondition condition;
+  PreparedOperation operation;
+};
+
+// A line of the store with what is known of it before it runs.
+struct PreparedLine {
+  Text source;  // the line as stored
+  LineKind kind = LineKind::Expanded;
+  Text lower;  // Fixed: the lower-case form
+  // References: one bit for each variable referred to, bit 0 for a.
+  std::uint32_t references = 0;
+  // Fixed lines; References lines while every value referred to has the shape Number.
+  LineReading reading;
+  // References lines while every value referred to has the shape NegativeNumber.
+  LineReading negativeReading;
+  // Made for a line whose condition or operation is prepared.
+  std::unique_ptr<PreparedStatement> statement;
+};
+
+// Fills [prepared] for [source]: its kind, and the readings that [recognition] gives it. With
+// [fastPaths] off every line is of the kind Expanded.
+void prepareLine(TextView source, const LineRecognition& recognition, bool fastPaths,
+                 PreparedLine& prepared);
 
 }  // namespace wendro

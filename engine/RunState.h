@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Variable.h"
 #include "host/Text.h"
 
 namespace wendro {
@@ -32,8 +33,8 @@ struct RunState {
   // Run control.
   std::int16_t StopFlag = kFalse;  // True ends the run after the current line
   Text WorkLine;                   // the text being worked on
-  Text SourceLine;                 // the store line handed to ExecuteLine
-  Text CaseLine;                   // the expanded line in its written case
+  TextView SourceLine;             // the store line handed to ExecuteLine, where it is kept
+  TextView CaseLine;               // the expanded line in its written case, where it is kept
   std::vector<Text> LineTable;     // the final program store; entry 0 unused
   std::int16_t LineCount = 0;      // entries in LineTable
   std::int16_t LineNo = 0;         // the line being executed, 1-based
@@ -47,7 +48,7 @@ struct RunState {
   Text CommandLabel;           // label of the failing command
 
   // Variables a..z in slots 1..26.
-  std::array<Text, kVariableCount + 1> Variables;
+  std::array<Variable, kVariableCount + 1> Variables;
 
   // The %r range.
   std::int16_t RandomBase = 1;

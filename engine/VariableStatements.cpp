@@ -3,21 +3,48 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineStatements.h"
+#include "engine/Expander.h"
 #include "engine/Numbers.h"
 #include "engine/Skeleton.h"
+#include "engine/TextCase.h"
 
 namespace wendro {
 namespace {
 
 // The stand-alone runtime cuts assignment and arithmetic before their
 // first ";".
-TextView statementText(Engine& engine, const Text& line) {
-  TextView text = line;
+TextView statementText(const Engine& engine, TextView line) {
   if (engine.policy().cutsAtSemicolon) {
-    const size_t semicolon = text.find(u';');
-    if (semicolon != TextView::npos) text = text.substr(0, semicolon);
+    const size_t semicolon = line.find(u';');
+    if (semicolon != TextView::npos) line = line.substr(0, semicolon);
   }
-  return text;
+  return line;
+}
+
+// The slot of the variable that an assignment names with [name], the text
+// before its first "=": the last letter in the stand-alone runtime; else the
+// name, cut to its first character when it holds a blank. 0 for no letter.
+int assignmentSlot(const Engine& engine, TextView name) {
+  if (engine.policy().assignmentLetterBeforeEquals) {
+    name = name.empty() ? TextView() : name.substr(name.size() - 1);
+  } else if (name.find(u' ') != TextView::npos) {
+    name = name.substr(0, 1);
+  }
+  return VariableIndex(name);
+}
+
+// Stores the number text of [value]: kept as the number, or written at once
+// when the fast paths are off.
+void storeNumberText(const Engine& engine, Variable& variable, std::int16_t value) {
+  if (engine.policy().fastPaths) {
+    variable.setNumber(value, NumberForm::NumberText);
+  } else {
+    variable.assign(numberText(static_cast<long>(value)));
+  }
+}
+
+std::int16_t integerOf(const Engine& engine, const Variable& variable) {
+  return engine.policy().fastPaths ? variable.lenientInteger() : lenientInteger(variable.text());
 }
 
 void assign(Engine& engine) {
@@ -27,17 +54,101 @@ void assign(Engine& engine) {
   const TextView text = statementText(engine, s.WorkLine);
   const size_t equals = text.find(u'=');
   if (equals == TextView::npos) throw Failure{failure::kParameter};
-  TextView name = text.substr(0, equals);
-  if (engine.policy().assignmentLetterBeforeEquals) {
-    name = name.empty() ? TextView() : name.substr(name.size() - 1);
-  } else if (name.find(u' ') != TextView::npos) {
-    name = name.substr(0, 1);
-  }
-  const int slot = VariableIndex(name);
+  const int slot = assignmentSlot(engine, text.substr(0, equals));
   if (slot == 0) throw Failure{failure::kBadVariable};
-  Text& variable = s.Variables[slot];
-  variable.assign(text.substr(equals + 1));
-  Unescape(variable);
+  Text& value = s.ParamText[1];
+  value.assign(text.substr(equals + 1));
+  Unescape(value);
+  s.Variables[slot].assign(value);
+}
+
+// Prepared assignments: a constant, the value of one variable, or pieces of
+// both, which hold no escape mark, so that the value needs no unescaping.
+void assignConstant(Engine& engine, const PreparedLine& line) {
+  const PreparedOperation& operation = line.statement->operation;
+  Variable& variable = engine.state().Variables[operation.slot];
+  if (operation.keepsNumber) {
+    variable.setNumber(operation.operand.integer, operation.form);
+  } else {
+    variable.assign(operation.operand.text);
+  }
+}
+
+void assignVariable(Engine& engine, const PreparedLine& line) {
+  const PreparedOperation& operation = line.statement->operation;
+  RunState& s = engine.state();
+  s.Variables[operation.slot].assignFrom(s.Variables[operation.operand.slot]);
+}
+
+void assignPieces(Engine& engine, const PreparedLine& line) {
+  const PreparedOperation& operation = line.statement->operation;
+  RunState& s = engine.state();
+  Text& value = s.ParamText[1];
+  value.clear();
+  for (const PreparedOperand& piece : operation.pieces) value.append(piece.textIn(s));
+  s.Variables[operation.slot].assign(value);
+}
+
+// True when [operand], a constant, is written as [form] writes its integer.
+bool writtenAs(const PreparedOperand& operand, NumberForm form) {
+  Text written;
+  if (form == NumberForm::NumberText) {
+    assignNumberText(written, operand.integer);
+  } else {
+    assignPlainNumberText(written, operand.integer);
+  }
+  return written == operand.text;
+}
+
+// The pieces of [from, to) of [line]: texts without references, and references.
+std::vector<PreparedOperand> piecesOf(TextView line, size_t from, size_t to) {
+  std::vector<PreparedOperand> pieces;
+  size_t start = from;
+  for (size_t at = from; at <= to; ++at) {
+    const bool reference = at + 1 < to && isReference(line, at);
+    if (at < to && !reference) continue;
+    if (at > start) {
+      pieces.emplace_back();
+      pieces.back().text.assign(line.substr(start, at - start));
+    }
+    if (reference) {
+      pieces.emplace_back();
+      pieces.back().slot = line[at + 1] - u'a' + 1;
+      ++at;
+    }
+    start = at + 1;
+  }
+  return pieces;
+}
+
+bool prepareAssignment(const Engine& engine, PreparedLine& line) {
+  const TextView text = statementText(engine, line.source);
+  const size_t equals = text.find(u'=');
+  if (equals == TextView::npos || !holdsNoReference(text, 0, equals)) return false;
+  const int slot = assignmentSlot(engine, text.substr(0, equals));
+  if (slot == 0) return false;
+  PreparedOperation& operation = line.statement->operation;
+  operation.slot = slot;
+  PreparedOperand& value = operation.operand;
+  if (!prepareOperand(text, equals + 1, text.size(), value)) {
+    if (text.find(kEscapeMark, equals + 1) != TextView::npos) return false;
+    operation.pieces = piecesOf(text, equals + 1, text.size());
+    operation.run = assignPieces;
+    return true;
+  }
+  if (value.slot != 0) {
+    operation.run = assignVariable;
+    return true;
+  }
+  for (const NumberForm form : {NumberForm::NumberText, NumberForm::PlainNumberText}) {
+    if (value.hasInteger && writtenAs(value, form)) {
+      operation.keepsNumber = true;
+      operation.form = form;
+      break;
+    }
+  }
+  operation.run = assignConstant;
+  return true;
 }
 
 // x op y in 16-bit arithmetic.
@@ -53,17 +164,48 @@ void arithmetic(Engine& engine) {
   const TextView name = at == 0 ? TextView() : text.substr(at - 1, 1);
   TextView operand = text.substr(at + 1);
   Text unescaped;
-  if (operand.find(u'\x12') != TextView::npos) {
+  if (operand.find(kEscapeMark) != TextView::npos) {
     unescaped.assign(operand);
     Unescape(unescaped);
     operand = unescaped;
   }
   const int slot = VariableIndex(name);
   if (slot == 0) throw Failure{failure::kBadVariable};
-  const long x = lenientInteger(s.Variables[slot]);
+  Variable& variable = s.Variables[slot];
+  const long x = integerOf(engine, variable);
   const long y = lenientInteger(operand);
-  const long result = checkedInteger(kOperation(x, y));
-  assignNumberText(s.Variables[slot], result);
+  storeNumberText(engine, variable, checkedInteger(kOperation(x, y)));
+}
+
+// Prepared arithmetic over a constant operand or the value of one variable.
+template <Operation kOperation>
+void arithmeticPrepared(Engine& engine, const PreparedLine& line) {
+  const PreparedOperation& operation = line.statement->operation;
+  RunState& s = engine.state();
+  Variable& variable = s.Variables[operation.slot];
+  const long x = variable.lenientInteger();
+  const PreparedOperand& operand = operation.operand;
+  const long y = operand.slot == 0 ? operand.integer : s.Variables[operand.slot].lenientInteger();
+  variable.setNumber(checkedInteger(kOperation(x, y)), NumberForm::NumberText);
+}
+
+// The handler reads the statement in lower case: its variable letter is
+// lower-cased, and the lenient reading of its operand reads capitals as it
+// reads small letters.
+template <char16_t kOperator, Operation kOperation>
+bool prepareArithmetic(const Engine& engine, PreparedLine& line) {
+  const TextView text = statementText(engine, line.source);
+  const size_t at = text.find(kOperator);
+  if (at == TextView::npos || at == 0 || !holdsNoReference(text, 0, at)) return false;
+  const char16_t letter = lowerUnit(text[at - 1]);
+  const int slot = VariableIndex(TextView(&letter, 1));
+  if (slot == 0) return false;
+  PreparedOperation& operation = line.statement->operation;
+  operation.slot = slot;
+  if (!prepareOperand(text, at + 1, text.size(), operation.operand)) return false;
+  if (operation.operand.slot == 0 && !operation.operand.hasInteger) return false;
+  operation.run = arithmeticPrepared<kOperation>;
+  return true;
 }
 
 long add(long x, long y) { return x + y; }
@@ -115,11 +257,12 @@ void cmper(Engine& engine) {
 }
 
 const CommandSpec kStatements[] = {
-    {Keyword::Assign, u"変数代入", assign},
-    {Keyword::Add, u"+", arithmetic<u'+', add>},
-    {Keyword::Subtract, u"-(演算子)", arithmetic<u'-', subtract>},
-    {Keyword::Multiply, u"*", arithmetic<u'*', multiply>},
-    {Keyword::Divide, u"/", arithmetic<u'/', divide>},
+    {Keyword::Assign, u"変数代入", assign, prepareAssignment},
+    {Keyword::Add, u"+", arithmetic<u'+', add>, prepareArithmetic<u'+', add>},
+    {Keyword::Subtract, u"-(演算子)", arithmetic<u'-', subtract>,
+     prepareArithmetic<u'-', subtract>},
+    {Keyword::Multiply, u"*", arithmetic<u'*', multiply>, prepareArithmetic<u'*', multiply>},
+    {Keyword::Divide, u"/", arithmetic<u'/', divide>, prepareArithmetic<u'/', divide>},
     {Keyword::Erase, u"", erase},
     {Keyword::Strlen, u"strlen", strlen},
     {Keyword::Random, u"random", random},

@@ -14,7 +14,10 @@ namespace wendro::testing {
 class CapturingFrontend : public PlainFrontend {
  public:
   void runEnding() override {
-    if (engine) variables = engine->state().Variables;
+    if (!engine) return;
+    for (int slot = 1; slot <= kVariableCount; ++slot) {
+      variables[slot] = engine->state().Variables[slot].text();
+    }
   }
   Engine* engine = nullptr;
   std::array<Text, kVariableCount + 1> variables;

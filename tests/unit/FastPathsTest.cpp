@@ -1,0 +1,240 @@
+// The fast paths against the text paths: random programs over numbers at the edges, run with
+// the engine's fast paths on and off (EnginePolicy::fastPaths), must show the same boxes,
+// make the same requests and leave the same variables, statement by statement.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "commands/Commands.h"
+#include "engine/Engine.h"
+#include "fake/FakeHost.h"
+#include "fake/RuntimeDifferences.h"
+
+namespace wendro::testing {
+namespace {
+
+// Values: numbers at the edges of 16 bits, halves, blanks, exponents, hexadecimal and octal,
+// signs, texts that read as 0, and texts that bring in keywords, separators, escapes and
+// special tokens.
+// clang-format off
+const Text kValues[] = {
+    u"0", u"1", u"-1", u"5", u" 5", u"5 ", u" 6", u"32767", u"-32768", u"32768", u"-32769",
+    u"32766", u"-32767", u"2.5", u"3.5", u"-2.5", u"0.5", u"-0.5", u"1.5", u"1e3", u"1E3",
+    u"1d2", u"&H10", u"&h7fff", u"&O17", u"1 2", u" ", u"", u"-", u"--1", u".", u"5.", u"abc",
+    u"ABC", u"x y", u"100", u"101", u"99.5", u"-0", u"007", u"99999", u"1.5.2", u"1,2", u"(1)",
+    u"a=b", u"msg", u"/endif", u"/elseall", u"%r", u"%n", u"%%", u"%(", u"%)", u"%,", u"$$",
+    u"$$a", u"\x12" u"2", u"1 2 3", u"4-3", u"12345678901", u"0=0", u"5)", u"=", u">",
+};
+// clang-format on
+
+// References, among them one in capitals (no reference) and one to a variable never set.
+const Text kReferences[] = {u"$a", u"$b", u"$c", u"$d", u"$e", u"$i", u"$A", u"$z"};
+
+const Text kNames[] = {u"a",  u"b",   u"c",  u"d", u"e", u"i",  u"A",   u"B",
+                       u"ab", u"a b", u" a", u"1", u"",  u"$a", u"x$a", u"a $b"};
+
+// Small numbers, so that conditions often compare equal values.
+const Text kSmall[] = {u"0", u"1", u"2", u"3", u"-1", u"-2", u" 2", u"2 ", u"2.5", u"1.5"};
+
+class ProgramMaker {
+ public:
+  explicit ProgramMaker(unsigned seed) : m_random(seed) {}
+
+  // A few variables set, then statements of every kind.
+  Text program() {
+    Text program;
+    for (int i = pick(5); i > 0; --i) {
+      program += letter() + u"=" + (pick(2) == 0 ? from(kSmall) : from(kValues)) + u"\r\n";
+    }
+    for (int i = 1 + pick(30); i > 0; --i) program += line() + u"\r\n";
+    return program;
+  }
+
+  int pick(int count) { return static_cast<int>(m_random() % static_cast<unsigned>(count)); }
+
+ private:
+  template <size_t N>
+  const Text& from(const Text (&texts)[N]) {
+    return texts[pick(static_cast<int>(N))];
+  }
+
+  Text letter() { return Text(1, static_cast<char16_t>(u'a' + pick(5))); }
+  Text name() { return pick(4) == 0 ? from(kNames) : letter(); }
+
+  Text operand() {
+    switch (pick(8)) {
+      case 0:
+      case 1:
+        return from(kValues);
+      case 2:
+      case 3:
+        return from(kSmall);
+      case 4:
+      case 5:
+        return u"$" + letter();
+      case 6:
+        return from(kReferences) + from(kValues);
+      default:
+        return from(kValues) + from(kReferences);
+    }
+  }
+
+  Text condition() {
+    static const Text kOperators[] = {u"=", u">", u"<", u"=", u">", u"<", u">=", u""};
+    Text text = u"(" + operand() + from(kOperators) + operand();
+    if (pick(12) != 0) text += u")";
+    return text;
+  }
+
+  Text loop() {
+    static const Text kBounds[] = {
+        u"i=1,3,1",         u"i=3,1,-1",           u"i=1,4,2",  u"i=5,5,1",  u"i=-3,-1,1",
+        u"j=32765,32767,1", u"j=-32766,-32768,-1", u"i=1,0,1",  u"i=1,10,0", u"i=1,10",
+        u"I=1,3,1",         u"i=$a,3,1",           u"i=1,$b,1", u"i=2.5,4,1"};
+    return u"go/(" + from(kBounds) + u")";
+  }
+
+  Text line() {
+    static const Text kOperators[] = {u"+", u"-", u"*", u"/"};
+    static const Text kPlain[] = {u"/elseall", u"/endif", u"/back",       u"/back",
+                                  u"erase",    u"bell",   u"random(1,6)", u"random(-5,5)",
+                                  u"/ELSEALL", u"x/endif"};
+    switch (pick(24)) {
+      case 0:
+      case 1:
+      case 2:
+        return name() + u"=" + operand();
+      case 3:
+      case 4:
+      case 5:
+        return name() + from(kOperators) + operand();
+      case 6:
+        return name() + from(kOperators) + operand() + u";" + operand();
+      case 7:
+      case 8:
+      case 9:
+        return (pick(8) == 0 ? u"IF/" : u"if/") + condition();
+      case 10:
+        return u"/elseif" + condition();
+      case 11:
+      case 12:
+        return from(kPlain);
+      case 13:
+      case 14:
+        return loop();
+      case 15:
+      case 16:
+        return u"msg([$a][$b][$c][$d][$e][$i][$j],t)";
+      case 17:
+        return u"strlen(" + name() + u"," + operand() + u")";
+      case 18:
+        return u"cmper(" + name() + u"," + operand() + u"," + operand() + u")";
+      case 19:
+        return operand();
+      case 20:
+        return u"x" + operand() + from(kOperators) + operand();
+      case 21:
+        return u"msg(" + operand() + u"," + operand() + u")";
+      case 22:
+        return letter() + u"=" + operand() + operand();
+      default:
+        return pick(20) == 0 ? u"/end" : letter() + from(kOperators) + from(kSmall);
+    }
+  }
+
+  std::mt19937 m_random;
+};
+
+// Everything a run showed and asked for, and what it left.
+struct Outcome {
+  std::vector<Text> seen;
+  bool operator==(const Outcome&) const = default;
+};
+
+// Records the variables at every refresh of the status window, and as the run ends. The window
+// is switched on and off by the boxes shown (it changes only while a box is open).
+class WatchingFrontend : public PlainFrontend {
+ public:
+  WatchingFrontend(FakeDialogs& dialogs, Outcome& outcome, bool watch)
+      : m_dialogs(dialogs), m_outcome(outcome), m_watch(watch) {}
+
+  bool statusWindow() const override { return m_watch && m_dialogs.boxes.size() % 3 != 1; }
+  void refreshStatus() override { snapshot(u"status"); }
+  void runEnding() override { snapshot(u"end"); }
+
+  Engine* engine = nullptr;
+
+ private:
+  void snapshot(TextView when) {
+    const RunState& s = engine->state();
+    Text shot(when);
+    shot += u" line " + ascii(std::to_string(s.LineNo)) + u" if " +
+            ascii(std::to_string(s.IfState)) + u" loop " + ascii(std::to_string(s.LoopLineNo));
+    for (int slot = 1; slot <= kVariableCount; ++slot) shot += u"|" + s.Variables[slot].text();
+    m_outcome.seen.push_back(shot);
+  }
+
+  FakeDialogs& m_dialogs;
+  Outcome& m_outcome;
+  bool m_watch;
+};
+
+Text buttonsOf(Buttons buttons) { return ascii(std::to_string(static_cast<int>(buttons))); }
+
+Outcome runOnce(const Text& program, bool fastPaths, bool runtime, int mode, bool watch) {
+  FakeHost fake;
+  fake.clock.randoms = {0.5f, 0.99999994f, 0.1f, 0.0f, 0.75f, 0.3f};
+  Outcome outcome;
+  WatchingFrontend frontend(fake.dialogs, outcome, watch);
+  EnginePolicy policy = runtime ? runtimeDifferences() : EnginePolicy();
+  policy.fastPaths = fastPaths;
+  Engine engine(fake.host, frontend, policy);
+  frontend.engine = &engine;
+  installAllCommands(engine);
+  engine.state().ErrorMode = static_cast<std::int16_t>(mode);
+  engine.StartRun(program);
+  for (const Box& box : fake.dialogs.boxes) {
+    outcome.seen.push_back(u"box " + box.title + u"|" + box.text + u"|" + buttonsOf(box.buttons));
+  }
+  for (const Text& request : fake.sound.requests) outcome.seen.push_back(request);
+  for (const std::string& call : fake.windows.calls) outcome.seen.push_back(ascii(call));
+  outcome.seen.push_back(u"statements " + ascii(std::to_string(engine.statementsExecuted())) +
+                         u" outcome " +
+                         ascii(std::to_string(static_cast<int>(engine.lastOutcome()))) +
+                         u" reseeds " + ascii(std::to_string(fake.clock.reseeds)) +
+                         u" randoms left " + ascii(std::to_string(fake.clock.randoms.size())));
+  return outcome;
+}
+
+TEST(FastPaths, RandomProgramsRunAsTheirTextsDo) {
+  ProgramMaker maker(20261221);
+  // The programs must reach what they are made to test: variables left holding numbers, and
+  // failures reported.
+  int leftNumbers = 0;
+  int failures = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const Text program = maker.program();
+    const bool runtime = maker.pick(4) == 0;
+    const int mode = maker.pick(3);
+    const bool watch = maker.pick(2) == 0;
+    const Outcome fast = runOnce(program, true, runtime, mode, watch);
+    const Outcome text = runOnce(program, false, runtime, mode, watch);
+    ASSERT_EQ(fast.seen, text.seen) << "mode " << mode << (runtime ? " runtime" : " editor")
+                                    << (watch ? " watched" : "") << "\n"
+                                    << toUtf8(program);
+    bool failed = false;
+    for (const Text& seen : fast.seen) {
+      if (seen.starts_with(u"end ")) {
+        leftNumbers += seen.find(u"| 1") != Text::npos || seen.find(u"|-") != Text::npos;
+      }
+      failed = failed || seen.find(u"命令 ： ") != Text::npos;
+    }
+    failures += failed;
+  }
+  EXPECT_GT(leftNumbers, 400);
+  EXPECT_GT(failures, 1000);
+}
+
+}  // namespace
+}  // namespace wendro::testing
