@@ -36,13 +36,6 @@ bool holds(RunState& s, const PreparedCondition* condition) {
   return condition != nullptr ? condition->holds(s) : conditionHolds(s);
 }
 
-void showMissingIf(Engine& engine, TextView head) {
-  const RunState& s = engine.state();
-  engine.showMessage(
-      numberText(static_cast<long>(s.LineNo)) + Text(head) + u"\r\r" + Text(message::kNoIf),
-      Text(message::kEditorTitle));
-}
-
 void ifStatement(Engine& engine) {
   RunState& s = engine.state();
   if (s.IfState == kIfTaking) return;
@@ -64,9 +57,28 @@ bool prepareIf(const Engine&, PreparedLine& line) {
 
 }  // namespace
 
+void showMissingIf(Engine& engine, Keyword marker) {
+  static constexpr struct {
+    Keyword marker;
+    TextView head;
+  } kHeads[] = {
+      {Keyword::Elseif, message::kElseifHead},
+      {Keyword::Elseall, message::kElseallHead},
+      {Keyword::Endif, message::kEndifHead},
+  };
+  TextView head;
+  for (const auto& row : kHeads) {
+    if (row.marker == marker) head = row.head;
+  }
+  const RunState& s = engine.state();
+  engine.showMessage(
+      numberText(static_cast<long>(s.LineNo)) + Text(head) + u"\r\r" + Text(message::kNoIf),
+      Text(message::kEditorTitle));
+}
+
 void elseifStatement(Engine& engine, const PreparedCondition* condition) {
   RunState& s = engine.state();
-  if (s.IfState == kIfNone) showMissingIf(engine, message::kElseifHead);
+  if (s.IfState == kIfNone) showMissingIf(engine, Keyword::Elseif);
   if (s.IfState == kIfTaking) {
     s.IfState = kIfDone;
     return;
@@ -76,18 +88,6 @@ void elseifStatement(Engine& engine, const PreparedCondition* condition) {
   } catch (const Failure& f) {
     engine.failStatement(u"elseif/", f.number);
   }
-}
-
-void elseallStatement(Engine& engine) {
-  RunState& s = engine.state();
-  if (s.IfState == kIfNone) showMissingIf(engine, message::kElseallHead);
-  s.IfState = s.IfState == kIfTaking ? kIfDone : kIfTaking;
-}
-
-void endifStatement(Engine& engine) {
-  RunState& s = engine.state();
-  if (s.IfState == kIfNone) showMissingIf(engine, message::kEndifHead);
-  s.IfState = kIfNone;
 }
 
 void installBlockStatements(Engine& engine) {

@@ -25,6 +25,13 @@ std::optional<ConditionCut> cutCondition(TextView statement) {
   return cut;
 }
 
+bool PreparedCondition::holdsForTexts(const RunState& state) const {
+  if (cut.op == u'=') return left.textIn(state) == right.textIn(state);
+  const double x = left.numberIn(state);
+  const double y = right.numberIn(state);
+  return cut.op == u'>' ? x > y : x < y;
+}
+
 bool prepareCondition(TextView statement, PreparedCondition& condition) {
   const std::optional<ConditionCut> cut = cutCondition(statement);
   if (!cut) return false;

@@ -33,11 +33,16 @@ struct PreparedCondition {
 
   // "=" compares the texts, ">" and "<" their lenient numbers.
   bool holds(const RunState& state) const {
-    if (cut.op == u'=') return left.textIn(state) == right.textIn(state);
-    const double x = left.numberIn(state);
-    const double y = right.numberIn(state);
+    double x;
+    double y;
+    if (cut.op == u'=' || !left.keptNumber(state, x) || !right.keptNumber(state, y)) {
+      return holdsForTexts(state);
+    }
     return cut.op == u'>' ? x > y : x < y;
   }
+
+ private:
+  bool holdsForTexts(const RunState& state) const;
 };
 
 // Prepares the condition of [statement], a line whose only expansions are references to

@@ -34,9 +34,11 @@ void Engine::install(Keyword keyword, TextView label, Handler handler, Preparer 
   m_commands[static_cast<int>(keyword)] = {label, handler, preparer};
 }
 
-void Engine::prepare(TextView source, PreparedLine& line) const {
-  prepareLine(source, m_policy.recognition, m_policy.fastPaths, line);
-  if (line.kind == LineKind::Expanded) return;
+void Engine::prepare(TextView source, Preparation preparation, PreparedLine& line) const {
+  prepareLine(source, m_policy.recognition, m_policy.fastPaths, preparation, line);
+  // A line that runs once gains nothing from work done before it runs.
+  if (preparation == Preparation::Once) return;
+  if (line.kind == LineKind::Expanded || line.kind == LineKind::Empty) return;
   auto statement = std::make_unique<PreparedStatement>();
   const LineReading* readings[] = {&line.reading, &line.negativeReading};
   bool conditional = false;
@@ -124,10 +126,6 @@ void Engine::runPreprocessed(const Text& storeText) {
   m_state.LineTable.assign(1, Text());
   m_state.LineTable.insert(m_state.LineTable.end(), lines.begin(), lines.end());
   m_state.LineCount = static_cast<std::int16_t>(lines.size());
-  m_prepared.resize(m_state.LineTable.size());
-  for (size_t i = 1; i < m_state.LineTable.size(); ++i) {
-    prepare(m_state.LineTable[i], m_prepared[i]);
-  }
   // 8. The line loop looks at nothing but StopFlag.
   runLines();
   // 9.
@@ -139,7 +137,8 @@ void Engine::runLines() {
   const int count = m_state.LineCount;
   for (int line = 1; line <= count; ++line) {
     m_state.LineNo = static_cast<std::int16_t>(line);
-    executeLine(m_prepared[line]);
+    prepare(m_state.LineTable[line], Preparation::Once, m_current);
+    executeLine(m_current);
     if (m_state.StopFlag != kFalse) break;
   }
 }
@@ -186,9 +185,10 @@ void Engine::resetLoopState() {
 }
 
 void Engine::ExecuteLine() {
-  prepare(m_state.SourceLine, m_single);
+  m_singleSource.assign(m_state.SourceLine);
+  prepare(m_singleSource, Preparation::Once, m_current);
   readRunOptions();
-  executeLine(m_single);
+  executeLine(m_current);
 }
 
 void Engine::executeLine(const PreparedLine& line) {
@@ -213,7 +213,15 @@ void Engine::executeLine(const PreparedLine& line) {
 
 inline const LineReading* Engine::readLine(const PreparedLine& line) {
   m_lineText = false;
-  if (line.kind == LineKind::Fixed) return line.source.empty() ? nullptr : &line.reading;
+  if (line.kind == LineKind::Fixed) return &line.reading;
+  if (line.kind == LineKind::Empty) return nullptr;
+  // The common reference: one variable that keeps a number.
+  if (line.reference != 0) {
+    const Variable& variable = m_state.Variables[line.reference];
+    if (variable.keepsNumber()) {
+      return variable.number() < 0 ? &line.negativeReading : &line.reading;
+    }
+  }
   return readExpandingLine(line);
 }
 
@@ -273,22 +281,30 @@ void Engine::collectLoopLine(const PreparedLine& line) {
   for (int slot = 1; slot <= kLoopBufferSize; ++slot) {
     if (s.LoopBuffer[slot].empty()) {
       s.LoopBuffer[slot].assign(line.source);
-      prepare(line.source, m_loopPrepared[slot]);
+      m_loopSources[slot].assign(line.source);
+      prepare(m_loopSources[slot], Preparation::Repeated, m_loopPrepared[slot]);
       return;
     }
   }
 }
 
-// The common statement, a prepared operation on a line without markers, is
-// run here; the rest of the dispatch is dispatchMarkedLine's.
+// The common lines are dispatched here: a lone /endif or /elseall, and a
+// prepared operation on a line without markers. The rest of the dispatch is
+// dispatchByTable's.
 inline void Engine::DispatchStatement(const PreparedLine& line, const LineReading& reading) {
+  RunState& s = m_state;
   if (m_statusWindow) m_frontend.refreshStatus();
-  if (reading.markers != 0 || reading.operation == nullptr) {
+  const std::uint8_t markers = reading.markers;
+  if (markers == 0 && reading.operation != nullptr) {
+    if (s.IfState == kIfSearching || s.IfState == kIfDone) return;
+    runOperation(line, reading.operation);
+  } else if (markers == kMarkEndif) {
+    endifStatement(*this);
+  } else if (markers == kMarkElseall) {
+    if (s.IfState != kIfDone) elseallStatement(*this);
+  } else {
     dispatchByTable(line, reading);
-    return;
   }
-  if (m_state.IfState == kIfSearching || m_state.IfState == kIfDone) return;
-  runOperation(line, reading.operation);
 }
 
 void Engine::dispatchByTable(const PreparedLine& line, const LineReading& reading) {

@@ -70,8 +70,9 @@ class Engine : public HostEvents {
     for (const CommandSpec& row : table) install(row.keyword, row.label, row.handler, row.prepare);
   }
 
-  // Prepares [source] as a line of this engine's programs.
-  void prepare(TextView source, PreparedLine& line) const;
+  // Prepares [source] as a line of this engine's programs; [source] must stay where it is
+  // while the line is used.
+  void prepare(TextView source, Preparation preparation, PreparedLine& line) const;
 
   // Choosing RUN: starts a run when none is in progress, else asks it to stop. A run is
   // its preprocessing followed by RunStore.
@@ -160,9 +161,11 @@ class Engine : public HostEvents {
   std::array<CommandEntry, kStatementCount> m_commands{};
   // The refusal message of each statement that the policy refuses; empty for the others.
   std::array<TextView, kStatementCount> m_refusals{};
-  std::vector<PreparedLine> m_prepared;                          // parallel to LineTable
-  std::array<PreparedLine, kLoopBufferSize + 1> m_loopPrepared;  // parallel to LoopBuffer
-  PreparedLine m_single;                                         // the line of ExecuteLine
+  PreparedLine m_current;  // the store line being executed
+  Text m_singleSource;     // the line of ExecuteLine
+  // The body lines of the go/ loop, as collected: LoopBuffer may be emptied while they run.
+  std::array<Text, kLoopBufferSize + 1> m_loopSources;
+  std::array<PreparedLine, kLoopBufferSize + 1> m_loopPrepared;
   LineReading m_textReading;    // the reading of a line expanded as it runs
   Text m_caseText;              // the expanded line in its written case, as CaseLine views it
   bool m_lineText = false;      // WorkLine and CaseLine are the line's that is being executed

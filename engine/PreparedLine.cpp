@@ -1,6 +1,8 @@
 // Preparing store lines: what can be known of a line before it runs.
 #include "engine/PreparedLine.h"
 
+#include <bit>
+
 #include "engine/TextCase.h"
 #include "engine/TokenPasses.h"
 
@@ -29,17 +31,21 @@ Text shapeOf(TextView source, TextView number) {
 
 }  // namespace
 
-void prepareLine(TextView text, const LineRecognition& recognition, bool fastPaths,
-                 PreparedLine& prepared) {
-  prepared.source.assign(text);
-  const TextView source = prepared.source;
+void prepareLine(TextView source, const LineRecognition& recognition, bool fastPaths,
+                 Preparation preparation, PreparedLine& prepared) {
+  prepared.source = source;
   prepared.lower.clear();
   prepared.references = 0;
+  prepared.reference = 0;
   prepared.reading = LineReading();
   prepared.negativeReading = LineReading();
   prepared.statement.reset();
   prepared.kind = LineKind::Expanded;
   if (!fastPaths) return;
+  if (source.empty()) {
+    prepared.kind = LineKind::Empty;
+    return;
+  }
   if (source.find(u'%') != TextView::npos || source.find(u"$$") != TextView::npos) return;
   size_t count = 0;
   for (size_t at = source.find(u'$'); at != TextView::npos; at = source.find(u'$', at + 1)) {
@@ -54,13 +60,18 @@ void prepareLine(TextView text, const LineRecognition& recognition, bool fastPat
     prepared.reading = readingOf(prepared.lower, recognition);
     return;
   }
-  // Values of the shapes Number and NegativeNumber are short, so that the line they make stays
-  // within the bound of every expansion.
-  if (source.size() + count * kShortValue > kMaximumLineLength) {
+  // A line that runs once is expanded as it runs. Values of the shapes Number and
+  // NegativeNumber are short, so that the line they make stays within the bound of every
+  // expansion.
+  if (preparation == Preparation::Once ||
+      source.size() + count * kShortValue > kMaximumLineLength) {
     prepared.references = 0;
     return;
   }
   prepared.kind = LineKind::References;
+  if (std::has_single_bit(prepared.references)) {
+    prepared.reference = std::countr_zero(prepared.references) + 1;
+  }
   prepared.reading = readingOf(shapeOf(source, u"0"), recognition);
   prepared.negativeReading = readingOf(shapeOf(source, u"-0"), recognition);
 }

@@ -26,6 +26,7 @@ using OperationRun = void (*)(Engine& engine, const PreparedLine& line);
 
 // How a line expands.
 enum class LineKind : std::uint8_t {
+  Empty,       // nothing: the line does nothing
   Fixed,       // no "%", no "$$" and no variable reference: it expands to itself
   References,  // its only expansions are variable references
   Expanded,    // anything else: it is expanded and read as text every time it runs
@@ -63,13 +64,22 @@ struct PreparedStatement {
   PreparedOperation operation;
 };
 
+// How a line is prepared: a line of the store runs once in a run, a line of a go/ loop's body
+// once in every pass.
+enum class Preparation : std::uint8_t {
+  Once,      // its kind and readings; a line with references is of the kind Expanded
+  Repeated,  // all that can be known before it runs
+};
+
 // A line of the store with what is known of it before it runs.
 struct PreparedLine {
-  Text source;  // the line as stored
+  TextView source;  // the line as stored, where the engine keeps it
   LineKind kind = LineKind::Expanded;
   Text lower;  // Fixed: the lower-case form
   // References: one bit for each variable referred to, bit 0 for a.
   std::uint32_t references = 0;
+  // References: the slot of the one variable referred to, when there is only one; else 0.
+  int reference = 0;
   // Fixed lines; References lines while every value referred to has the shape Number.
   LineReading reading;
   // References lines while every value referred to has the shape NegativeNumber.
@@ -78,9 +88,10 @@ struct PreparedLine {
   std::unique_ptr<PreparedStatement> statement;
 };
 
-// Fills [prepared] for [source]: its kind, and the readings that [recognition] gives it. With
-// [fastPaths] off every line is of the kind Expanded.
+// Fills [prepared] for [source], which must stay where it is while the line is used: its kind,
+// and the readings that [recognition] gives it. With [fastPaths] off every line is of the kind
+// Expanded.
 void prepareLine(TextView source, const LineRecognition& recognition, bool fastPaths,
-                 PreparedLine& prepared);
+                 Preparation preparation, PreparedLine& prepared);
 
 }  // namespace wendro

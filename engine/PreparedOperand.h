@@ -31,6 +31,16 @@ struct PreparedOperand {
   double numberIn(const RunState& state) const {
     return slot == 0 ? number : state.Variables[slot].lenientNumber();
   }
+  // The number when it is known without reading a text: false otherwise.
+  bool keptNumber(const RunState& state, double& value) const {
+    if (slot == 0) {
+      value = number;
+      return true;
+    }
+    const Variable& variable = state.Variables[slot];
+    value = variable.number();
+    return variable.keepsNumber();
+  }
 };
 
 // Prepares [from, to) of [line] as an operand: a text without references (unescaped now, as

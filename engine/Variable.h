@@ -45,7 +45,12 @@ class Variable {
     assign(text);
     return *this;
   }
-  void clear() { assign(TextView()); }
+  void clear() {
+    m_text.clear();
+    m_written = true;
+    m_numberKept = false;
+    m_read = false;
+  }
 
   // Stores [value] written in [form]; the text is written when it is first read.
   void setNumber(std::int16_t value, NumberForm form) {
@@ -57,6 +62,10 @@ class Variable {
 
   // Takes the value of [other], a number kept as a number.
   void assignFrom(const Variable& other);
+
+  // True while the variable keeps a number, which number() gives.
+  bool keepsNumber() const { return m_numberKept; }
+  std::int16_t number() const { return m_number; }
 
   // The text's lenient number, and its lenient integer (6 when that is outside 16 bits).
   double lenientNumber() const { return m_numberKept ? m_number : textReading(); }

@@ -56,10 +56,15 @@ void assign(Engine& engine) {
   if (equals == TextView::npos) throw Failure{failure::kParameter};
   const int slot = assignmentSlot(engine, text.substr(0, equals));
   if (slot == 0) throw Failure{failure::kBadVariable};
-  Text& value = s.ParamText[1];
-  value.assign(text.substr(equals + 1));
-  Unescape(value);
-  s.Variables[slot].assign(value);
+  const TextView value = text.substr(equals + 1);
+  if (value.find(kEscapeMark) == TextView::npos) {
+    s.Variables[slot].assign(value);
+    return;
+  }
+  Text& unescaped = s.ParamText[1];
+  unescaped.assign(value);
+  Unescape(unescaped);
+  s.Variables[slot].assign(unescaped);
 }
 
 // Prepared assignments: a constant, the value of one variable, or pieces of
@@ -177,9 +182,10 @@ void arithmetic(Engine& engine) {
   storeNumberText(engine, variable, checkedInteger(kOperation(x, y)));
 }
 
-// Prepared arithmetic over a constant operand or the value of one variable.
+// Prepared arithmetic over a constant operand or the value of one variable;
+// kept out of the common case below, which then needs no registers saved.
 template <Operation kOperation>
-void arithmeticPrepared(Engine& engine, const PreparedLine& line) {
+[[gnu::noinline]] void arithmeticReading(Engine& engine, const PreparedLine& line) {
   const PreparedOperation& operation = line.statement->operation;
   RunState& s = engine.state();
   Variable& variable = s.Variables[operation.slot];
@@ -187,6 +193,19 @@ void arithmeticPrepared(Engine& engine, const PreparedLine& line) {
   const PreparedOperand& operand = operation.operand;
   const long y = operand.slot == 0 ? operand.integer : s.Variables[operand.slot].lenientInteger();
   variable.setNumber(checkedInteger(kOperation(x, y)), NumberForm::NumberText);
+}
+
+// The common case first: a kept number and a constant.
+template <Operation kOperation>
+void arithmeticPrepared(Engine& engine, const PreparedLine& line) {
+  const PreparedOperation& operation = line.statement->operation;
+  Variable& variable = engine.state().Variables[operation.slot];
+  if (!variable.keepsNumber() || operation.operand.slot != 0) {
+    arithmeticReading<kOperation>(engine, line);
+    return;
+  }
+  const long result = kOperation(variable.number(), operation.operand.integer);
+  variable.setNumber(checkedInteger(result), NumberForm::NumberText);
 }
 
 // The handler reads the statement in lower case: its variable letter is

@@ -41,13 +41,17 @@ class ProgramMaker {
  public:
   explicit ProgramMaker(unsigned seed) : m_random(seed) {}
 
-  // A few variables set, then statements of every kind.
+  // A few variables set, then statements of every kind, most of them in the body of a go/
+  // loop, where lines run through what is prepared of them.
   Text program() {
     Text program;
     for (int i = pick(5); i > 0; --i) {
       program += letter() + u"=" + (pick(2) == 0 ? from(kSmall) : from(kValues)) + u"\r\n";
     }
+    const bool loop = pick(4) != 0;
+    if (loop) program += u"go/(k=1," + Text(1, static_cast<char16_t>(u'2' + pick(3))) + u",1)\r\n";
     for (int i = 1 + pick(30); i > 0; --i) program += line() + u"\r\n";
+    if (loop) program += u"/back\r\n";
     return program;
   }
 
@@ -125,7 +129,7 @@ class ProgramMaker {
         return loop();
       case 15:
       case 16:
-        return u"msg([$a][$b][$c][$d][$e][$i][$j],t)";
+        return u"msg([$a][$b][$c][$d][$e][$i][$j][$k],t)";
       case 17:
         return u"strlen(" + name() + u"," + operand() + u")";
       case 18:
