@@ -7,6 +7,7 @@
 #include "EngineOnQt.h"
 #include "host/qt/PictureWindow.h"
 #include "host/qt/TextWindow.h"
+#include "unit/FifoPartner.h"
 
 using namespace wendro;
 using namespace wendro::testing;
@@ -225,6 +226,10 @@ void WindowsTest::loadpicFailuresKeepTheSlot_data() {
   QTest::addRow("missing folder") << "missing-dir/a.bmp" << 76;
   QTest::addRow("not a picture") << "text.bmp" << 481;
   QTest::addRow("a folder") << "sub" << 75;
+  // A pipe would wait on the program at its other end, a device read
+  // without end: neither is opened.
+  QTest::addRow("a pipe") << "pipe" << 75;
+  QTest::addRow("a device") << "/dev/zero" << 75;
 }
 
 void WindowsTest::loadpicFailuresKeepTheSlot() {
@@ -238,8 +243,12 @@ void WindowsTest::loadpicFailuresKeepTheSlot() {
   text.write("not a picture at all");
   text.close();
   QVERIFY(QDir(folder.path()).mkdir("sub"));
+  testing_support::FifoPartner pipe(folder.filePath("pipe").toStdString(),
+                                    testing_support::FifoPartner::Writes,
+                                    std::string(kRedGif, sizeof kRedGif - 1));
+  QVERIFY(pipe.made());
   e.run(statement("loadpic", "2," + good));
-  e.run(statement("loadpic", "2," + folder.filePath(file)));
+  e.run(statement("loadpic", "2," + (file.startsWith('/') ? file : folder.filePath(file))));
   const std::vector<ReportedFailure> failures = e.takeFailures();
   QCOMPARE(failures.size(), size_t{1});
   QCOMPARE(failures[0].label, Text(u"loadpic"));
