@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Wendro needs to build, run and test.
-# Does nothing when they are all present; uses sudo when not run as root.
+# Installs the Debian packages that Wendro needs to build, run and test;
+# with the argument "fuzz", also those of the fuzz targets (clang with
+# libFuzzer). Does nothing when they are all present; uses sudo when not run
+# as root.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,9 @@ packages=(
   fonts-ipafont-gothic xdg-utils
   xvfb xauth
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
