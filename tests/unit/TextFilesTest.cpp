@@ -17,6 +17,7 @@
 namespace wendro::testing {
 namespace {
 
+using testing_support::CurrentDirectory;
 using testing_support::failureOf;
 using testing_support::FifoPartner;
 using testing_support::kAddressSpaceBounded;
@@ -91,9 +92,13 @@ class Readfile : public TextFiles {
     std::vector<int> numbers;
   };
 
-  // Runs readfile(a,[item],[path]): 0 when a became [expected], 100 plus
-  // the failure number reported, or 1 for anything else.
+  // Runs readfile(a,[item],[path]) in the scratch folder: 0 when a became
+  // [expected], 100 plus the failure number reported, or 1 for anything
+  // else. Files of the folder are named without it: a statement finds its
+  // keyword anywhere in the line, and the folder's random name could spell
+  // one.
   int readfile(int item, const std::string& path, const Text& expected) {
+    CurrentDirectory inside(m_folder.path());
     FakeHost fake;
     Host host{fake.windows, fake.dialogs, fake.sound, m_files, fake.processes, fake.clock};
     Recorder recorder;
@@ -113,7 +118,7 @@ class Readfile : public TextFiles {
 TEST_F(Readfile, RefusesWhatIsNotARegularFile) {
   FifoPartner pipe(m_folder / "pipe", FifoPartner::Writes, "1,2\r\n");
   ASSERT_TRUE(pipe.made());
-  EXPECT_EQ(readfile(1, m_folder / "pipe", u"1"), 175);
+  EXPECT_EQ(readfile(1, "pipe", u"1"), 175);
   const std::optional<int> zero = runBounded(64, 20, [&] { return readfile(1, "/dev/zero", u""); });
   EXPECT_EQ(zero, 175);
 }
@@ -122,16 +127,16 @@ TEST_F(Readfile, RefusesWhatIsNotARegularFile) {
 // half a gigabyte takes no more memory than its first line.
 TEST_F(Readfile, ReadsOnlyAsFarAsTheItemAskedFor) {
   if (!kAddressSpaceBounded) GTEST_SKIP() << "no address space bound under the sanitizers";
-  const std::string big = sparse("big.txt", "first,second\r\nthird\r\n", off_t{512} << 20);
-  EXPECT_EQ(runBounded(64, 20, [&] { return readfile(2, big, u"second"); }), 0);
-  EXPECT_EQ(runBounded(64, 20, [&] { return readfile(3, big, u"third"); }), 0);
+  sparse("big.txt", "first,second\r\nthird\r\n", off_t{512} << 20);
+  EXPECT_EQ(runBounded(64, 20, [&] { return readfile(2, "big.txt", u"second"); }), 0);
+  EXPECT_EQ(runBounded(64, 20, [&] { return readfile(3, "big.txt", u"third"); }), 0);
 }
 
 TEST_F(Readfile, LineLongerThanTheBoundFailsWithSeven) {
-  const std::string longLine = sparse("long.txt", "x", off_t{3} << 20);
-  EXPECT_EQ(runBounded(64, 20, [&] { return readfile(1, longLine, u"x"); }), 107);
+  sparse("long.txt", "x", off_t{3} << 20);
+  EXPECT_EQ(runBounded(64, 20, [&] { return readfile(1, "long.txt", u"x"); }), 107);
   m_folder.write("fits.txt", "a," + std::string(kMaximumLineLength - 2, 'b') + "\r\nc\r\n");
-  EXPECT_EQ(readfile(3, m_folder / "fits.txt", u"c"), 0);
+  EXPECT_EQ(readfile(3, "fits.txt", u"c"), 0);
 }
 
 }  // namespace
