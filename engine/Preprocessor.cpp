@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/MacroReplacement.h"
 #include "engine/Messages.h"
 
 namespace wendro {
@@ -123,15 +124,10 @@ bool Preprocessor::applyMacros() {
       showMacro(line, message::kMacroSelf);
       return false;
     }
-    // Any new occurrence overlaps the replaced part, so the search may start
-    // just before it instead of at the start of the text.
-    for (size_t from = text.find(name); from != npos;) {
-      text.replace(from, name.size(), value);
-      if (++m_substitutions > kMaximumSubstitutions || text.size() > kMaximumProgramLength) {
-        showMacro(line, message::kRunaway);
-        return false;
-      }
-      from = text.find(name, from >= name.size() - 1 ? from - (name.size() - 1) : 0);
+    if (!replaceMacro(text, name, value, m_substitutions, kMaximumSubstitutions,
+                      kMaximumProgramLength)) {
+      showMacro(line, message::kRunaway);
+      return false;
     }
   }
   return true;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "engine/LineView.h"
 #include "engine/Variable.h"
 #include "host/Text.h"
 
@@ -26,6 +28,11 @@ inline constexpr int kLoopBufferSize = 50;
 inline constexpr int kSubroutineSlots = 40;
 inline constexpr int kScratchSize = 5;
 
+// The longest a line may be, in characters: a line that grows past it while
+// it is expanded, and a line or an item of a data file longer than it, fail
+// with 7, so that no input takes memory without bound.
+inline constexpr size_t kMaximumLineLength = 1 << 20;
+
 // All state of a run. One instance, owned by the engine; entries that the
 // system numbers from 1 are stored with an unused element 0 so that the
 // indices read as the system's.
@@ -33,8 +40,8 @@ struct RunState {
   // Run control.
   std::int16_t StopFlag = kFalse;  // True ends the run after the current line
   Text WorkLine;                   // the text being worked on
-  TextView SourceLine;             // the store line handed to ExecuteLine, where it is kept
-  TextView CaseLine;               // the expanded line in its written case, where it is kept
+  LineView SourceLine;             // the store line handed to ExecuteLine, where it is kept
+  LineView CaseLine;               // the expanded line in its written case, where it is kept
   std::vector<Text> LineTable;     // the final program store; entry 0 unused
   std::int16_t LineCount = 0;      // entries in LineTable
   std::int16_t LineNo = 0;         // the line being executed, 1-based

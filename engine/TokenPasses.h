@@ -5,15 +5,13 @@
 #include <functional>
 #include <span>
 
+#include "engine/RunState.h"
 #include "host/Text.h"
 
 namespace wendro {
 
-// The longest a line may grow while it is expanded; a line that passes it
-// fails with 7, whichever way it is expanded.
-inline constexpr size_t kMaximumLineLength = 1 << 20;
-
-// The work one expansion may do. A replacement costs one unit and one more
+// The work one expansion may do; a line that grows past kMaximumLineLength
+// fails with 7, whichever way it is expanded. A replacement costs one unit and one more
 // for each character it writes; the budget is linear in the longest form of
 // the line, so every finite expansion of a line within the length bound fits
 // in it, while one whose values keep bringing their own tokens back stops.

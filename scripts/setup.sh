@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Wendro needs to build, run and test.
 # Does nothing when they are all present; uses sudo when not run as root.
-# With --bench it also installs what the benchmarks measure and compare with.
+# With --bench it also installs what the benchmarks measure and compare with;
+# with the argument "fuzz", also those of the fuzz targets (clang with
+# libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,9 @@ packages=(
   fonts-ipafont-gothic xdg-utils
   xvfb xauth
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 if [ "${1:-}" = "--bench" ]; then
   packages+=(yabasic valgrind)

@@ -24,6 +24,9 @@ Optional files beside a case:
                command line);
                it fails the case by raising (assert)
   NAME.status  the expected exit status (0 otherwise)
+  NAME.limit   the run's bound on its address space, in megabytes, as a
+               user's `ulimit -v` sets it (not applied when WENDRO_SANITIZED=1:
+               the sanitizers reserve more address space than any bound)
 The working folder is the current directory of the run, and WENDRO_WINDIR is
 a fresh folder unless NAME.env names another, so that cases never see each
 other's files; sound goes to SDL's dummy device.
@@ -34,6 +37,7 @@ for writing new cases, whose logs must then be read line by line.
 """
 import json
 import os
+import resource
 import shutil
 import subprocess
 import sys
@@ -121,8 +125,17 @@ def run_case(via, wendro, folder, name):
         env.pop("WENDRO_EVENTS", None)
         command = command_for(via, wendro, os.path.abspath(base + ".prg"), args, events_path,
                               tmp, env)
+        limit = None
+        if os.path.exists(base + ".limit") and os.environ.get("WENDRO_SANITIZED") != "1":
+            with open(base + ".limit") as f:
+                limit = int(f.read().strip()) * 1024 * 1024
+
+        def bound():
+            if limit is not None:
+                resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
         result = subprocess.run(command, cwd=work, input=stdin, capture_output=True,
-                                env=env, timeout=120)
+                                env=env, timeout=120, preexec_fn=bound)
         events = read_events(events_path) if os.path.exists(events_path) else []
         expected_status = 0
         if os.path.exists(base + ".status"):
