@@ -53,6 +53,8 @@ ErrorReporter& editorReporter() {
   return reporter;
 }
 
+std::span<const NumberedMessage> editorMessages() { return kEditorMessages; }
+
 void TableReporter::report(Engine& engine, int number) {
   RunState& s = engine.state();
   // 1. The head: the line as stored and the command's label.

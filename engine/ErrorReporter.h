@@ -63,4 +63,7 @@ class TableReporter : public ErrorReporter {
 // The editor's ReportError.
 ErrorReporter& editorReporter();
 
+// The editor's failure messages, by number.
+std::span<const NumberedMessage> editorMessages();
+
 }  // namespace wendro

@@ -96,8 +96,8 @@ void checkBounds(const Text& line, size_t& work) {
 
 }  // namespace
 
-Text WindowsDirectory(Host& host) {
-  Text directory = host.files.windowsDirectory();
+Text WindowsDirectory(FileSystem& files) {
+  Text directory = files.windowsDirectory();
   const size_t nul = directory.find(u'\0');
   if (nul != Text::npos) directory.resize(nul);
   if (directory.size() > 144) directory.resize(144);

@@ -38,15 +38,16 @@ void Preprocessor::showMacro(const Text& line, TextView text) {
   show(line + u"\r\r" + Text(message::kMacroHead) + u"\r" + Text(text));
 }
 
-bool Preprocessor::Preprocess() {
+bool Preprocessor::Preprocess(Purpose purpose) {
   m_substitutions = 0;
   if (!removeComments()) return false;
   splitAtBars();
-  addMargins();
+  if (purpose == Purpose::Run) addMargins();
   if (!m_store.write(m_state.WorkLine)) return false;
   if (!applyMacros()) return false;
   if (!takeSubroutines()) return false;
   if (!expandCalls()) return false;
+  if (purpose == Purpose::Build) m_state.WorkLine += u"  ";
   return joinStoreLines();
 }
 

@@ -18,9 +18,13 @@ class Preprocessor {
   Preprocessor(RunState& state, ProgramStore& store, Dialogs& dialogs)
       : m_state(state), m_store(store), m_dialogs(dialogs) {}
 
+  // What the text is preprocessed for: a run puts blank margins around it; a build leaves
+  // them out and gives the text two blanks at its end before the line pass.
+  enum class Purpose { Run, Build };
+
   // Rewrites WorkLine (the editor text, CR LF lines) into the final program
   // text, which starts with a CR. False after a message has been shown.
-  bool Preprocess();
+  bool Preprocess(Purpose purpose = Purpose::Run);
 
   // The passes, in their order.
   bool removeComments();

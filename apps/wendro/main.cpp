@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "apps/wendro/BuildCommand.h"
 #include "commands/Commands.h"
 #include "engine/Engine.h"
 #include "host/ProgramFile.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     std::printf("wendro %s\n", WENDRO_VERSION);
     return 0;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "build") == 0) return buildCommand(argc, argv);
   if (argc < 2 || std::strcmp(argv[1], "run") != 0) {
     return usage(argc < 2 ? nullptr : "unknown command");
   }

@@ -112,6 +112,7 @@ class FakeFiles : public FileSystem {
   Text windowsDirectory() override { return windowsFolder; }
   Text programFolder() override { return u"/opt/wendro"; }
   Text programName() override { return u"wendro"; }
+  Text programFile() override { return u"wendro"; }
 
   std::map<Text, Text> files;  // path -> content
   Text windowsFolder = u"/win";

@@ -1,0 +1,28 @@
+// kelpartm: the stand-alone runtime, which runs the built program that bears its name.
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/desktop/DesktopHost.h"
+#include "host/posix/CommandLine.h"
+#include "standalone/Runtime.h"
+
+int main(int argc, char** argv) {
+  using namespace wendro;
+  HostOptions options = HostOptions::fromEnvironment();
+  // Everything after the runtime's name is the program's %m, taken before Qt could remove
+  // options of its own from it.
+  options.commandLine = joinCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  std::string problem;
+  const auto desktop = DesktopHost::create(options, argv[0], problem);
+  if (!desktop) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], problem.c_str());
+    return 2;
+  }
+  // Terminal boxes printed to a closed output must not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  Host& host = desktop->host();
+  // The end of the program ends the process at once.
+  host.processes.exitNow(RunBuiltProgram(host));
+}
