@@ -18,8 +18,10 @@ class Preprocessor {
   Preprocessor(RunState& state, ProgramStore& store, Dialogs& dialogs)
       : m_state(state), m_store(store), m_dialogs(dialogs) {}
 
-  // What the text is preprocessed for: a run puts blank margins around it; a build leaves
-  // them out and gives the text two blanks at its end before the line pass.
+  // What the text is preprocessed for. A run puts ten blanks before the text and one after
+  // it. A build leaves out the blanks before it and keeps the one after it, so that its last
+  // line reads as in a run (a "}" there has its character after it, a macro value its
+  // blank), and gives the text a second blank at its end before the line pass.
   enum class Purpose { Run, Build };
 
   // Rewrites WorkLine (the editor text, CR LF lines) into the final program
@@ -29,7 +31,7 @@ class Preprocessor {
   // The passes, in their order.
   bool removeComments();
   void splitAtBars();
-  void addMargins();
+  void addMargins(Purpose purpose);
   bool applyMacros();
   bool takeSubroutines();
   bool expandCalls();
