@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks through the wendro runner and prints statements per
-# second and preprocessing time for each.
+# second and preprocessing time for each; then the builder and the start-up of a
+# built program.
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,4 +25,8 @@ done
 if [ -f "$work/draw.prg" ] && command -v xvfb-run >/dev/null; then
   (cd "$work" && xvfb-run -a -s "-screen 0 1024x768x24" "$wendro" run --error-mode 1 "$work/draw.prg" 2>&1 >/dev/null) |
     report "draw (shown, Xvfb)"
+fi
+python3 "$here/built.py" "$wendro" "$work"
+if command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1024x768x24" python3 "$here/built.py" --shown "$wendro" "$work"
 fi
