@@ -19,10 +19,12 @@
 #include "host/qt/OffscreenScreen.h"
 #include "host/qt/PaintBeforeWaiting.h"
 #include "host/qt/QtDialogs.h"
+#include "host/qt/QtFileDialogs.h"
 #include "host/qt/QtWindows.h"
 #include "host/sdl/SdlSound.h"
 #include "host/terminal/TerminalClicks.h"
 #include "host/terminal/TerminalDialogs.h"
+#include "host/terminal/TerminalFileDialogs.h"
 
 namespace wendro {
 namespace {
@@ -71,6 +73,9 @@ struct DesktopHost::Parts {
         deviceProcesses(chosen.commandLine),
         dialogs(chosen.dialogsOnTerminal() ? static_cast<Dialogs&>(terminalDialogs) : windowDialogs,
                 log),
+        fileDialogs(chosen.dialogsOnTerminal() ? static_cast<FileDialogs&>(terminalFileDialogs)
+                                               : windowFileDialogs,
+                    log),
         sound(deviceSound, log),
         processes(deviceProcesses, log, !chosen.headless),
         paintingDialogs(dialogs, windows),
@@ -93,12 +98,15 @@ struct DesktopHost::Parts {
   TerminalClicks terminalClicks;
   TerminalDialogs terminalDialogs;
   QtDialogs windowDialogs;
+  TerminalFileDialogs terminalFileDialogs;
+  QtFileDialogs windowFileDialogs;
   SdlSound deviceSound;
   PosixFileSystem files;
   PosixProcesses deviceProcesses;
   PosixClock deviceClock;
   // Requests logged as they are made.
   LoggingDialogs dialogs;
+  LoggingFileDialogs fileDialogs;
   LoggingSound sound;
   LoggingProcesses processes;
   // What was drawn reaches the screen before the run waits.
@@ -129,6 +137,8 @@ DesktopHost::DesktopHost(std::unique_ptr<Parts> parts) : m_parts(std::move(parts
 DesktopHost::~DesktopHost() = default;
 
 Host& DesktopHost::host() { return m_parts->host; }
+
+FileDialogs& DesktopHost::fileDialogs() { return m_parts->fileDialogs; }
 
 QtWindows& DesktopHost::windows() { return m_parts->windows; }
 

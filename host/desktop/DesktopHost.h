@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "host/FileDialogs.h"
 #include "host/Host.h"
 #include "host/desktop/HostOptions.h"
 
@@ -25,6 +26,8 @@ class DesktopHost {
   DesktopHost& operator=(const DesktopHost&) = delete;
 
   Host& host();
+  // The open, save and font dialogs, on the terminal where the message boxes are, logged.
+  FileDialogs& fileDialogs();
   QtWindows& windows();
   const HostOptions& options() const;
 
