@@ -15,6 +15,7 @@
 #include "host/posix/PosixClock.h"
 #include "host/posix/PosixFileSystem.h"
 #include "host/posix/PosixProcesses.h"
+#include "host/qt/AccessibilityBus.h"
 #include "host/qt/Fonts.h"
 #include "host/qt/OffscreenScreen.h"
 #include "host/qt/PaintBeforeWaiting.h"
@@ -37,10 +38,15 @@ bool hasDisplay() {
   return false;
 }
 
-// A headless run's screen, chosen before the application object is made.
+// A headless run's screen, chosen before the application object is made; a run on the
+// display finds the accessibility bus started, so that screen readers can read its windows.
 struct HeadlessScreen {
   explicit HeadlessScreen(bool headless) {
-    if (headless) offscreen.emplace();
+    if (headless) {
+      offscreen.emplace();
+    } else {
+      startAccessibilityBus();
+    }
   }
   std::optional<OffscreenScreen> offscreen;
 };
