@@ -3,7 +3,8 @@
 
 engine/ and commands/ reach the platform only through host/Host.h: nothing of Qt,
 SDL or POSIX, and none of the platform parts. The Qt windows know nothing of the
-terminal. Usage: check_layers.py SOURCE_DIR
+terminal. The editor is handed its host parts and builds none. Usage: check_layers.py
+SOURCE_DIR
 """
 import os
 import re
@@ -19,6 +20,9 @@ RULES = {
     "engine": PLATFORM_PARTS + SYSTEM_HEADERS + ['"commands/'],
     "commands": PLATFORM_PARTS + SYSTEM_HEADERS,
     "host/qt": ['"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/'],
+    # The editor is given its host parts: it assembles none of them itself.
+    "editor": ['"host/posix/', '"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/',
+               '"standalone/', '"apps/'],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"][^>"]+[>"])', re.M)
