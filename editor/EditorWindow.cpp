@@ -194,7 +194,12 @@ void EditorWindow::createMenus() {
       if (entry.shortcut) added->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
       added->setCheckable(entry.checkable);
       added->setChecked(entry.checked);
-      if (entry.command) connect(added, &QAction::triggered, this, entry.command);
+      // The command runs once the choice has been delivered: a screen reader's request to
+      // choose an entry is answered at once, not after the dialog or run it starts.
+      if (entry.command) {
+        connect(added, &QAction::triggered, this,
+                [this, command = entry.command] { QTimer::singleShot(0, this, command); });
+      }
     }
   }
 }

@@ -113,9 +113,11 @@ VersionWindow::VersionWindow(std::function<void()> closed)
   setWindowIcon(productIcon());
   centre(*this, 5835, 2250);
   iconLabel(this, 2670, 210);
-  label(this, editor_text::kProductName, {1890, 810, 2145, 315})->setFont(logoFont());
-  label(this, editor_text::kVersionLine, {1800, 1260, 2265, 225});
-  label(this, editor_text::kMakerLine, {2250, 1545, 1395, 195});
+  // The labels are centred across the whole window: the fonts here are wider than the
+  // design's, and the design's narrow labels would cut their texts.
+  label(this, editor_text::kProductName, {0, 810, 5835, 315})->setFont(logoFont());
+  label(this, editor_text::kVersionLine, {0, 1260, 5835, 225});
+  label(this, editor_text::kMakerLine, {0, 1545, 5835, 195});
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setGeometry(pixelsFromTwips({2550, 1860, 765, 285}));

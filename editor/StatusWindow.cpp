@@ -2,6 +2,7 @@
 #include "editor/StatusWindow.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "editor/EditorTexts.h"
 #include "engine/Numbers.h"
@@ -36,7 +37,10 @@ StatusWindow::StatusWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
   setObjectName(QStringLiteral("STATUS"));
   setWindowTitle(toQString(editor_text::kStatusCaption));
   setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-  setGeometry(pixelsFromTwips(kDesign));
+  // At least as tall as its 27 lines in this platform's font, so that none is cut off.
+  QRect bounds = pixelsFromTwips(kDesign);
+  bounds.setHeight(std::max(bounds.height(), QFontMetrics(font()).lineSpacing() * 28));
+  setGeometry(bounds);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::white);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -58,7 +59,11 @@ class EditorFixture {
   }
 
   QString caption() const { return editor->windowTitle(); }
-  void trigger(const char* name) { editor->action(name)->trigger(); }
+  // Chooses the menu entry [name] and lets its command run.
+  void trigger(const char* name) {
+    editor->action(name)->trigger();
+    QCoreApplication::processEvents();
+  }
   // Opens [path] through the open dialog.
   void open(const Text& path) {
     fileDialogs.answers.push_back(path);
