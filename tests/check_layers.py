@@ -3,7 +3,8 @@
 
 engine/ and commands/ reach the platform only through host/Host.h: nothing of Qt,
 SDL or POSIX, and none of the platform parts. The Qt windows know nothing of the
-terminal. Usage: check_layers.py SOURCE_DIR
+terminal. The editor is handed its host parts and builds none. Usage: check_layers.py
+SOURCE_DIR
 """
 import os
 import re
@@ -21,6 +22,9 @@ RULES = {
     "host/qt": ['"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/'],
     # The desktop host loads the toolkit and the sound libraries only when they are needed.
     "host/desktop": ['<Q', '<SDL', '"host/qt/', '"host/sdl/'],
+    # The editor is given its host parts: it assembles none of them itself.
+    "editor": ['"host/posix/', '"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/',
+               '"standalone/', '"apps/'],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"][^>"]+[>"])', re.M)
