@@ -5,13 +5,16 @@ simple.prg    counted loops of simple statements (arithmetic and assignment)
 loop.prg      counted loops whose bodies do arithmetic and conditions
 straight.prg  a long program of straight-line statements
 macros.prg    a program built from many macros and subroutine calls
+compare.prg   the counted loop that compare.yab runs in yabasic
+nothing.prg   a program that does nothing, for start-up
+build.prg     30,000 lines with kana, punctuation, a macro and a subroutine, for the builder
 """
 import os
 import sys
 
 
-def write(folder, name, lines):
-    with open(os.path.join(folder, name), "w", encoding="ascii", newline="\r\n") as f:
+def write(folder, name, lines, encoding="ascii"):
+    with open(os.path.join(folder, name), "w", encoding=encoding, newline="\r\n") as f:
         f.write("\n".join(lines) + "\n")
 
 
@@ -62,6 +65,23 @@ def macro_program():
     return lines
 
 
+def compare_program():
+    lines = []
+    for _ in range(10):
+        lines += ["a=0", "b=0", "go/(i=1,30000,1)", "a+1", "b+1", "if/($a>100)", "c=1",
+                  "/elseall", "d=1", "/endif", "/back"]
+    return lines
+
+
+def build_program():
+    lines = ["## TITLE ウェンドロ", "sub_step{", "a+1", "b=$a かな,カナ(1)", "}"]
+    block = ["msg(こんにちは、世界,TITLE)", "drwline(0,0,$a,$b,2)", "a=30", "c=ひらがな と カタカナ",
+             "%:step:%", "if/($a=31)", "writescr(あいうえお)", "/endif", "pointscr(10,20)", "erase"]
+    while len(lines) < 30000:
+        lines += block
+    return lines[:30000]
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -69,6 +89,9 @@ def main():
     write(folder, "loop.prg", loop_program())
     write(folder, "straight.prg", straight_program())
     write(folder, "macros.prg", macro_program())
+    write(folder, "compare.prg", compare_program())
+    write(folder, "nothing.prg", [])
+    write(folder, "build.prg", build_program(), "cp932")
 
 
 if __name__ == "__main__":

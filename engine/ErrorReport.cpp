@@ -48,12 +48,14 @@ std::optional<TextView> findMessage(std::span<const NumberedMessage> messages, i
   return std::nullopt;
 }
 
+std::optional<TextView> editorMessageText(int number) {
+  return findMessage(kEditorMessages, number);
+}
+
 ErrorReporter& editorReporter() {
   static TableReporter reporter(kEditorLayout);
   return reporter;
 }
-
-std::span<const NumberedMessage> editorMessages() { return kEditorMessages; }
 
 void TableReporter::report(Engine& engine, int number) {
   RunState& s = engine.state();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Wendro needs to build, run and test.
 # Does nothing when they are all present; uses sudo when not run as root.
+# With --bench it also installs what the benchmarks measure and compare with.
 set -euo pipefail
 
 packages=(
@@ -8,9 +9,13 @@ packages=(
   qt6-base-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   nlohmann-json3-dev libgtest-dev libgmock-dev
-  fonts-ipafont-gothic xdg-utils
-  xvfb xauth
+  fonts-ipafont-gothic xdg-utils qt6-translations-l10n libdbus-1-dev at-spi2-core
+  xvfb xauth xdotool openbox poppler-utils dbus python3-pyatspi gir1.2-atspi-2.0
 )
+
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(yabasic valgrind)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -24,7 +24,7 @@ Text inFolder(const Text& folder, TextView name) {
 
 // Why a copy failed, in the words of the system's failure messages.
 Text reason(int number) {
-  if (const auto known = findMessage(editorMessages(), number)) return Text(*known);
+  if (const auto known = editorMessageText(number)) return Text(*known);
   return numberText(static_cast<long>(number)) + Text(message::kFallbackTail);
 }
 

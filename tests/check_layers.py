@@ -4,8 +4,9 @@
 engine/ and commands/ reach the platform only through host/Host.h: nothing of Qt,
 SDL or POSIX, and none of the platform parts. standalone/ (the code tables, the
 encoder and decoder, the builder and the runtime's start-up) does the same, so
-that it runs over the fake host and can be fuzzed. The Qt windows know nothing
-of the terminal. Usage: check_layers.py SOURCE_DIR
+that it runs over the fake host and can be fuzzed. The Qt windows know nothing of
+the terminal. The editor is handed its host parts and builds none. Usage:
+check_layers.py SOURCE_DIR
 """
 import os
 import re
@@ -22,6 +23,11 @@ RULES = {
     "commands": PLATFORM_PARTS + SYSTEM_HEADERS,
     "standalone": [part for part in PLATFORM_PARTS if part != '"standalone/'] + SYSTEM_HEADERS,
     "host/qt": ['"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/'],
+    # The desktop host loads the toolkit and the sound libraries only when they are needed.
+    "host/desktop": ['<Q', '<SDL', '"host/qt/', '"host/sdl/'],
+    # The editor is given its host parts: it assembles none of them itself.
+    "editor": ['"host/posix/', '"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/',
+               '"standalone/', '"apps/'],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"][^>"]+[>"])', re.M)

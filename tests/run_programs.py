@@ -22,8 +22,11 @@ Optional files beside a case:
   NAME.files/  copied into the working folder before the run
   NAME.check   Python run after the run with `work`, `windir`, `tmp`,
                `events` (the parsed log), `stdout`, `stderr`, `status`,
-               `wendro` (the runner under test) and `command` (the run's
-               command line);
+               `wendro` (the runner under test), `command` (the run's
+               command line) and `run_wendro(args, env={})`, which runs
+               the runner again with [args] in the working folder and the
+               case's environment updated by [env], and gives the
+               completed process (text output);
                it fails the case by raising (assert)
   NAME.status  the expected exit status (0 otherwise)
   NAME.memory  (built) a limit in megabytes on the address space of the run
@@ -189,7 +192,13 @@ def run_case(via, wendro, folder, name):
         if os.path.exists(base + ".check"):
             with open(base + ".check", encoding="utf-8") as f:
                 code = f.read()
+            def run_wendro(more_args, env_changes=None):
+                return subprocess.run([wendro] + more_args, cwd=work,
+                                      env=dict(env, **(env_changes or {})),
+                                      capture_output=True, text=True, timeout=120)
+
             scope = {"work": work, "windir": windir, "tmp": tmp, "events": events,
+                     "run_wendro": run_wendro,
                      "stdout": result.stdout.decode("utf-8", "replace"),
                      "stderr": result.stderr.decode("utf-8", "replace"),
                      "status": result.returncode, "folder": folder, "wendro": wendro,

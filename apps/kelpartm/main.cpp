@@ -14,15 +14,14 @@ int main(int argc, char** argv) {
   // Everything after the runtime's name is the program's %m, taken before Qt could remove
   // options of its own from it.
   options.commandLine = joinCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // Terminal boxes printed to a closed output must not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
   std::string problem;
   const auto desktop = DesktopHost::create(options, argv[0], problem);
   if (!desktop) {
     std::fprintf(stderr, "%s: %s\n", argv[0], problem.c_str());
     return 2;
   }
-  // Terminal boxes printed to a closed output must not end the program.
-  std::signal(SIGPIPE, SIG_IGN);
-  Host& host = desktop->host();
   // The end of the program ends the process at once.
-  host.processes.exitNow(RunBuiltProgram(host));
+  desktop->finish(RunBuiltProgram(desktop->host()));
 }

@@ -155,7 +155,7 @@ int run(const Options& options, const char* programName) {
                  statements, seconds, seconds > 0 ? statements / seconds : 0.0,
                  frontend.seconds(RunPhase::Preprocessing, RunPhase::Running));
   }
-  return engine.lastOutcome() == RunOutcome::Ended ? 0 : 1;
+  desktop->finish(engine.lastOutcome() == RunOutcome::Ended ? 0 : 1);
 }
 
 }  // namespace

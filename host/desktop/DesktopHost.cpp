@@ -1,124 +1,66 @@
-// The desktop host: Qt windows and dialogs (or the terminal's), SDL sound, POSIX services,
-// the event log and the parts that paint before the run waits.
+// The desktop host: the windows and boxes of the toolkit (or the terminal's), sound, POSIX
+// services, the event log and the parts that paint before the run waits.
 #include "host/desktop/DesktopHost.h"
 
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 
+#include "host/desktop/LazyParts.h"
+#include "host/desktop/PaintBeforeWaiting.h"
 #include "host/log/EventLog.h"
 #include "host/posix/PosixClock.h"
 #include "host/posix/PosixFileSystem.h"
 #include "host/posix/PosixProcesses.h"
-#include "host/qt/Fonts.h"
-#include "host/qt/OffscreenScreen.h"
-#include "host/qt/PaintBeforeWaiting.h"
-#include "host/qt/QtDialogs.h"
-#include "host/qt/QtWindows.h"
-#include "host/sdl/SdlSound.h"
 #include "host/terminal/TerminalClicks.h"
 #include "host/terminal/TerminalDialogs.h"
+#include "host/terminal/TerminalFileDialogs.h"
 
 namespace wendro {
-namespace {
-
-bool hasDisplay() {
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return true;
-  }
-  return false;
-}
-
-// Diagnostics of the platform about conditions that are normal here (a screen that cannot
-// raise windows, no per-user runtime folder): left out of a run's standard error, which the
-// program's own output shares.
-constexpr const char* kPlatformNoise[] = {
-    "This plugin does not support",
-    "QStandardPaths: XDG_RUNTIME_DIR not set",
-};
-
-QtMessageHandler g_defaultHandler = nullptr;
-
-void filterPlatformNoise(QtMsgType type, const QMessageLogContext& context,
-                         const QString& message) {
-  if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg) {
-    for (const char* noise : kPlatformNoise) {
-      if (message.startsWith(QLatin1String(noise))) return;
-    }
-  }
-  g_defaultHandler(type, context, message);
-}
-
-// A headless run's screen, chosen before the application object is made.
-struct HeadlessScreen {
-  explicit HeadlessScreen(bool headless) {
-    if (headless) offscreen.emplace();
-  }
-  std::optional<OffscreenScreen> offscreen;
-};
-
-// The application object keeps a reference to its argument count.
-struct ApplicationArguments {
-  explicit ApplicationArguments(const char* programName) : name(programName) {}
-  std::string name;
-  int count = 1;
-  char* values[2] = {name.data(), nullptr};
-};
-
-// Qt's own Japanese texts, so that standard buttons read as the system's users know them.
-void loadTranslation(QTranslator& translator) {
-  if (translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(&translator);
-  }
-}
-
-}  // namespace
 
 struct DesktopHost::Parts {
-  explicit Parts(const HostOptions& chosen, const char* programName)
+  Parts(const HostOptions& chosen, const char* programName, LinkedParts linked)
       : options(chosen),
-        screen(chosen.headless),
-        arguments(programName),
-        application(arguments.count, arguments.values),
         log(chosen.eventLog),
+        // No one can click a window drawn off-screen: waits take their clicks from the
+        // terminal.
+        gui(linked.gui, GuiStart{.headless = chosen.headless,
+                                 .programName = programName,
+                                 .clicks = chosen.headless ? &terminalClicks : nullptr}),
+        windows(gui),
+        windowDialogs(gui),
+        windowFileDialogs(gui),
+        deviceSound(linked.sound),
         deviceProcesses(chosen.commandLine),
         dialogs(chosen.dialogsOnTerminal() ? static_cast<Dialogs&>(terminalDialogs) : windowDialogs,
                 log),
+        fileDialogs(chosen.dialogsOnTerminal() ? static_cast<FileDialogs&>(terminalFileDialogs)
+                                               : windowFileDialogs,
+                    log),
         sound(deviceSound, log),
         processes(deviceProcesses, log, !chosen.headless),
-        paintingDialogs(dialogs, windows),
-        paintingSound(sound, windows),
-        clock(deviceClock, windows) {
-    loadTranslation(translator);
-    registerFontSubstitutions();
-    // No one can click a window drawn off-screen: waits take their clicks from the terminal.
-    if (chosen.headless) windows.setClickSource(&terminalClicks);
-  }
+        paintingDialogs(dialogs, gui),
+        paintingSound(sound, gui),
+        clock(deviceClock, gui) {}
 
   HostOptions options;
-  HeadlessScreen screen;
-  ApplicationArguments arguments;
-  QApplication application;
-  QTranslator translator;
   EventLog log;
   // The devices.
-  QtWindows windows;
   TerminalClicks terminalClicks;
+  GuiLoader gui;
+  LazyWindows windows;
+  LazyDialogs windowDialogs;
+  LazyFileDialogs windowFileDialogs;
   TerminalDialogs terminalDialogs;
-  QtDialogs windowDialogs;
-  SdlSound deviceSound;
+  TerminalFileDialogs terminalFileDialogs;
+  LazySound deviceSound;
   PosixFileSystem files;
   PosixProcesses deviceProcesses;
   PosixClock deviceClock;
   // Requests logged as they are made.
   LoggingDialogs dialogs;
+  LoggingFileDialogs fileDialogs;
   LoggingSound sound;
   LoggingProcesses processes;
   // What was drawn reaches the screen before the run waits.
@@ -129,15 +71,9 @@ struct DesktopHost::Parts {
 };
 
 std::unique_ptr<DesktopHost> DesktopHost::create(const HostOptions& options,
-                                                 const char* programName, std::string& problem) {
-  if (!options.headless && !hasDisplay()) {
-    problem =
-        "no display to open windows on (DISPLAY is not set); set WENDRO_HEADLESS=1 to run "
-        "without windows";
-    return nullptr;
-  }
-  if (!g_defaultHandler) g_defaultHandler = qInstallMessageHandler(filterPlatformNoise);
-  auto parts = std::make_unique<Parts>(options, programName);
+                                                 const char* programName, std::string& problem,
+                                                 LinkedParts linked) {
+  auto parts = std::make_unique<Parts>(options, programName, linked);
   if (!options.eventLog.empty() && !parts->log.open()) {
     problem = "cannot write the event log " + options.eventLog + ": " + std::strerror(errno);
     return nullptr;
@@ -151,14 +87,22 @@ DesktopHost::~DesktopHost() = default;
 
 Host& DesktopHost::host() { return m_parts->host; }
 
-QtWindows& DesktopHost::windows() { return m_parts->windows; }
+FileDialogs& DesktopHost::fileDialogs() { return m_parts->fileDialogs; }
 
 const HostOptions& DesktopHost::options() const { return m_parts->options; }
 
+GuiParts& DesktopHost::gui() { return m_parts->gui.parts(); }
+
 bool DesktopHost::saveStagePicture() {
   const std::string& path = m_parts->options.stagePicture;
-  if (path.empty() || !m_parts->windows.stageWindow()) return true;
-  return m_parts->windows.saveStagePng(path);
+  if (path.empty() || !m_parts->gui.isOpen()) return true;
+  return m_parts->gui.parts().saveStagePng(path);
+}
+
+void DesktopHost::finish(int status) {
+  m_parts->log.close();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 }  // namespace wendro

@@ -5,32 +5,48 @@
 #include <memory>
 #include <string>
 
+#include "host/FileDialogs.h"
+#include "host/GuiParts.h"
 #include "host/Host.h"
 #include "host/desktop/HostOptions.h"
 
 namespace wendro {
 
-class QtWindows;
+// The entries of the windowed and the sound parts when a program links them in (the editor);
+// null entries are loaded from their shared objects when first needed.
+struct LinkedParts {
+  OpenGui gui = nullptr;
+  OpenSound sound = nullptr;
+};
 
 class DesktopHost {
  public:
-  // Checks for a display (a headless run chooses the off-screen one), makes the application
-  // object with the program's name only (the program has taken its own command line
-  // before), the Japanese translation and fonts, and every platform part. Null, with
-  // [problem] set, when there is no display or the event log cannot be written.
+  // Every platform part, wired from [options]. The windowed part (the toolkit's application
+  // object, its Japanese translation and fonts, the windows and boxes) and the sound part are
+  // made at their first use; the program has taken its own command line before, and the
+  // toolkit is given the program's name only. Null, with [problem] set, when the event log
+  // cannot be written.
   static std::unique_ptr<DesktopHost> create(const HostOptions& options, const char* programName,
-                                             std::string& problem);
+                                             std::string& problem, LinkedParts linked = {});
   ~DesktopHost();
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
   Host& host();
-  QtWindows& windows();
+  // The open, save and font dialogs, on the terminal where the message boxes are, logged.
+  FileDialogs& fileDialogs();
   const HostOptions& options() const;
+  // The windowed part, made now if it is not yet: for programs whose own windows need the
+  // toolkit from the start.
+  GuiParts& gui();
 
   // As a run ends, before its windows close: writes the stage picture when the options name
   // a file and a stage exists. False when it could not be written.
   bool saveStagePicture();
+
+  // Ends the process with [status] once the output is flushed and the event log closed,
+  // without the toolkit's teardown.
+  [[noreturn]] void finish(int status);
 
  private:
   struct Parts;

@@ -16,8 +16,11 @@ EventLog::EventLog(const std::string& path) {
   if (!path.empty()) m_file = std::fopen(path.c_str(), "ae");
 }
 
-EventLog::~EventLog() {
+EventLog::~EventLog() { close(); }
+
+void EventLog::close() {
   if (m_file) std::fclose(m_file);
+  m_file = nullptr;
 }
 
 void EventLog::write(const Json& event) {
@@ -46,6 +49,15 @@ std::optional<Text> LoggingDialogs::inputBox(const Text& prompt, const Text& tit
                {"title", toUtf8(title)},
                {"prompt", toUtf8(prompt)},
                {"default", toUtf8(defaultText)},
+               {"answer", answer ? Json(toUtf8(*answer)) : Json(nullptr)}});
+  return answer;
+}
+
+std::optional<Text> LoggingFileDialogs::chooseFile(FileDialogKind kind, const Text& filter,
+                                                   int selected) {
+  const std::optional<Text> answer = m_inner.chooseFile(kind, filter, selected);
+  m_log.write({{"event", "filedialog"},
+               {"kind", kind == FileDialogKind::Open ? "open" : "save"},
                {"answer", answer ? Json(toUtf8(*answer)) : Json(nullptr)}});
   return answer;
 }

@@ -120,7 +120,7 @@ TEST_P(FolderNotWritten, IsReportedWithTheFolderAndTheReason) {
   files.folderFailure = GetParam().folder;
   files.copyFailure = GetParam().copy;
   EXPECT_FALSE(make(u"bell\r\n"));
-  const auto reason = findMessage(editorMessages(), GetParam().shown);
+  const auto reason = editorMessageText(GetParam().shown);
   const Text expected = u"C:\\tool/game" + Text(message::kFolderNotWritten) + u"\r" +
                         (reason ? Text(*reason) : u" 70" + Text(message::kFallbackTail));
   EXPECT_EQ(messages(), std::vector<Text>{expected});

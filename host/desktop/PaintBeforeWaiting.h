@@ -6,16 +6,16 @@
 #pragma once
 
 #include "host/Host.h"
-#include "host/qt/QtWindows.h"
+#include "host/desktop/LazyParts.h"
 
 namespace wendro {
 
 class PaintingClock : public Clock {
  public:
-  PaintingClock(Clock& inner, QtWindows& windows) : m_inner(inner), m_windows(windows) {}
+  PaintingClock(Clock& inner, GuiLoader& gui) : m_inner(inner), m_gui(gui) {}
   LocalTime now() override { return m_inner.now(); }
   void sleepMilliseconds(int milliseconds) override {
-    m_windows.paintPending();
+    m_gui.paintPending();
     m_inner.sleepMilliseconds(milliseconds);
   }
   float nextRandom() override { return m_inner.nextRandom(); }
@@ -23,41 +23,41 @@ class PaintingClock : public Clock {
 
  private:
   Clock& m_inner;
-  QtWindows& m_windows;
+  GuiLoader& m_gui;
 };
 
 class PaintingSound : public Sound {
  public:
-  PaintingSound(Sound& inner, QtWindows& windows) : m_inner(inner), m_windows(windows) {}
+  PaintingSound(Sound& inner, GuiLoader& gui) : m_inner(inner), m_gui(gui) {}
   void mciSend(const Text& command) override { m_inner.mciSend(command); }
   void playWave(const std::optional<Text>& path, int flags) override {
-    if (flags == kWaveWait) m_windows.paintPending();
+    if (flags == kWaveWait) m_gui.paintPending();
     m_inner.playWave(path, flags);
   }
   void beep() override { m_inner.beep(); }
 
  private:
   Sound& m_inner;
-  QtWindows& m_windows;
+  GuiLoader& m_gui;
 };
 
 class PaintingDialogs : public Dialogs {
  public:
-  PaintingDialogs(Dialogs& inner, QtWindows& windows) : m_inner(inner), m_windows(windows) {}
+  PaintingDialogs(Dialogs& inner, GuiLoader& gui) : m_inner(inner), m_gui(gui) {}
   Answer messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
                     Answer defaultButton) override {
-    m_windows.paintPending();
+    m_gui.paintPending();
     return m_inner.messageBox(text, title, buttons, icon, defaultButton);
   }
   std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                const Text& defaultText) override {
-    m_windows.paintPending();
+    m_gui.paintPending();
     return m_inner.inputBox(prompt, title, defaultText);
   }
 
  private:
   Dialogs& m_inner;
-  QtWindows& m_windows;
+  GuiLoader& m_gui;
 };
 
 }  // namespace wendro

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks and prints, for each, statements per second and (where valgrind is
+present) instructions per statement; the counted loop and the drawing beside yabasic in the
+same run, as the ratio of the median wall times of alternating runs; the start-up time and
+memory peak of a program that does nothing, and of a built one; the build of a program of
+30,000 lines.
+
+Usage: bench.py BUILD_DIR
+"""
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROUNDS = 7  # alternating runs for each side-by-side comparison
+
+
+def run_timed(command, env, cwd):
+    """Runs [command]; gives its wall time in seconds, its memory peak in KB and its stderr."""
+    start = time.perf_counter()
+    child = subprocess.Popen(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(child.pid, 0)
+    seconds = time.perf_counter() - start
+    stderr = child.stderr.read().decode("utf-8", "replace")
+    child.stderr.close()
+    return seconds, usage.ru_maxrss, stderr
+
+
+def statistics_line(stderr):
+    """The runner's WENDRO_STATS figures: statements, seconds, preprocessing seconds."""
+    found = re.search(r"statements (\d+) seconds ([\d.]+) statements/s \d+ preprocess ([\d.]+)",
+                      stderr)
+    if not found:
+        return None
+    return int(found.group(1)), float(found.group(2)), float(found.group(3))
+
+
+def instructions(command, env, cwd):
+    """The instructions the whole process executes, counted by callgrind."""
+    with tempfile.NamedTemporaryFile(suffix=".callgrind") as out:
+        done = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out.name}"]
+                              + command, cwd=cwd, env=env, capture_output=True, text=True)
+        found = re.search(r"Collected : (\d+)", done.stderr)
+        return int(found.group(1)) if found else None
+
+
+def compare(name, ours, theirs, env, cwd, aim=""):
+    """Median wall times of alternating runs of two commands, and their ratio."""
+    mine, yours = [], []
+    for _ in range(ROUNDS):
+        mine.append(run_timed(ours, env, cwd)[0])
+        yours.append(run_timed(theirs, env, cwd)[0])
+    a, b = statistics.median(mine), statistics.median(yours)
+    print(f"{name:34} wendro {a * 1000:8.1f} ms   yabasic {b * 1000:8.1f} ms   "
+          f"ratio {a / b:5.2f} {aim}")
+
+
+class Display:
+    """An Xvfb server for the shown runs, when Xvfb is installed."""
+
+    def __init__(self):
+        self.process = None
+        self.name = None
+        if shutil.which("Xvfb"):
+            for number in range(91, 120):
+                if not os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                    self.name = f":{number}"
+                    break
+        if self.name:
+            self.process = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1024x768x24",
+                                             "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL)
+            for _ in range(100):
+                if os.path.exists(f"/tmp/.X11-unix/X{self.name[1:]}"):
+                    break
+                time.sleep(0.05)
+
+    def close(self):
+        if self.process:
+            self.process.terminate()
+            self.process.wait()
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
+    wendro = os.path.join(build, "bin", "wendro")
+    work = tempfile.mkdtemp(prefix="wendro-bench-")
+    try:
+        subprocess.run([sys.executable, os.path.join(HERE, "make_programs.py"), work], check=True)
+        for name in os.listdir(HERE):
+            if name.endswith((".prg", ".yab")):
+                shutil.copy(os.path.join(HERE, name), work)
+        env = dict(os.environ, WENDRO_WINDIR=os.path.join(work, "win"), WENDRO_STATS="1")
+        env.pop("WENDRO_EVENTS", None)
+        headless = dict(env, QT_QPA_PLATFORM="offscreen")
+        valgrind = shutil.which("valgrind") is not None
+        yabasic = shutil.which("yabasic") is not None
+
+        def run_command(program):
+            return [wendro, "run", "--headless", "--error-mode", "1", program]
+
+        base = instructions(run_command("nothing.prg"), headless, work) if valgrind else None
+        print("benchmark                          statements  statements/s  "
+              "instructions/statement  preprocess")
+        for program in ("simple", "loop", "compare", "straight", "macros", "draw"):
+            _, _, stderr = run_timed(run_command(program + ".prg"), headless, work)
+            figures = statistics_line(stderr)
+            if not figures:
+                print(f"{program:34} no statistics: {stderr.strip()[-200:]}")
+                continue
+            statements, seconds, preprocess = figures
+            per = ""
+            if valgrind and base is not None:
+                total = instructions(run_command(program + ".prg"), headless, work)
+                if total:
+                    per = f"{(total - base) / statements:10.0f}"
+            rate = statements / seconds if seconds > 0 else 0
+            print(f"{program + ' (off-screen)':34} {statements:10d} {rate:13.0f}  {per:>22}  "
+                  f"{preprocess * 1000:7.1f} ms")
+
+        if yabasic:
+            compare("counted loop (compare.prg)", run_command("compare.prg"),
+                    ["yabasic", "compare.yab"], headless, work, "(at most 0.50 is the aim)")
+        else:
+            print("yabasic is not installed: no side-by-side figures (make bench installs it)")
+
+        display = Display()
+        try:
+            if display.name:
+                shown = dict(env, DISPLAY=display.name)
+                shown.pop("QT_QPA_PLATFORM", None)
+                draw = [wendro, "run", "--error-mode", "1", "draw.prg"]
+                _, _, stderr = run_timed(draw, shown, work)
+                figures = statistics_line(stderr)
+                if figures:
+                    statements, seconds, _ = figures
+                    print(f"{'draw (shown, Xvfb)':34} {statements:10d} "
+                          f"{statements / seconds:13.0f}  (at least 150,000 is the aim)")
+                if yabasic:
+                    compare("drawing 10,000 lines (shown, Xvfb)", draw, ["yabasic", "draw.yab"],
+                            shown, work)
+            else:
+                print("Xvfb is not installed: no figures for a shown stage")
+        finally:
+            display.close()
+
+        times, peaks = [], []
+        for _ in range(11):
+            seconds, peak, _ = run_timed(run_command("nothing.prg"), headless, work)
+            times.append(seconds)
+            peaks.append(peak)
+        print(f"{'start-up of a program doing nothing':34} {statistics.median(times) * 1000:8.1f}"
+              f" ms wall (under 20 ms is the aim), memory peak {max(peaks) / 1024:.1f} MB "
+              "(under 15 MB)")
+        out = os.path.join(work, "built")
+        built = subprocess.run([wendro, "build", "--out", out, "nothing.prg"], cwd=work, env=env,
+                               capture_output=True)
+        program = os.path.join(out, "nothing", "nothing.exe")
+        if built.returncode == 0 and os.path.exists(program):
+            runtime = dict(headless, WENDRO_HEADLESS="1")
+            times = [run_timed([program], runtime, work)[0] for _ in range(11)]
+            print(f"{'start-up of a built program':34} {statistics.median(times) * 1000:8.1f} ms"
+                  " wall, to its end (under 100 ms is the aim)")
+        build = [wendro, "build", "--out", out, "build.prg"]
+        times = [run_timed(build, env, work)[0] for _ in range(5)]
+        print(f"{'build of 30,000 lines':34} {statistics.median(times) * 1000:8.1f} ms wall "
+              "(under 1 s is the aim)")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,49 @@
+// The windowed part of the platform, which a program loads only when it first needs it: the
+// output windows and the message and input boxes on the window toolkit.
+#pragma once
+
+#include <string>
+
+#include "host/ClickSource.h"
+#include "host/FileDialogs.h"
+#include "host/Host.h"
+
+namespace wendro {
+
+// How the windowed part starts.
+struct GuiStart {
+  // Off-screen windows on the fixed screen.
+  bool headless = false;
+  // The program's name, the only argument the toolkit is given.
+  std::string programName{};
+  // Where waits take their clicks when no one can click the windows; null: from the windows.
+  ClickSource* clicks = nullptr;
+};
+
+class GuiParts {
+ public:
+  virtual ~GuiParts() = default;
+  virtual Windows& windows() = 0;
+  virtual Dialogs& dialogs() = 0;
+  virtual FileDialogs& fileDialogs() = 0;
+  // Paints at once what was drawn on the stage and still waits for its repaint.
+  virtual void paintPending() = 0;
+  // Writes what the stage shows as a PNG file when a stage exists; false when it cannot be
+  // written.
+  virtual bool saveStagePng(const std::string& path) = 0;
+};
+
+// The entry of the windowed part: makes the application object and the parts. It lives as
+// long as the process.
+using OpenGui = GuiParts* (*)(const GuiStart& start);
+// The entry of the sound part: the device, opened at its first request.
+using OpenSound = Sound* (*)();
+
+// The names under which the loadable parts export their entries.
+inline constexpr const char* kOpenGuiSymbol = "wendro_open_gui";
+inline constexpr const char* kOpenSoundSymbol = "wendro_open_sound";
+
+}  // namespace wendro
+
+extern "C" wendro::GuiParts* wendro_open_gui(const wendro::GuiStart& start);
+extern "C" wendro::Sound* wendro_open_sound();

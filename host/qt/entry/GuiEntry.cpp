@@ -1,0 +1,108 @@
+// The entry of the windowed part: the application object, Qt's Japanese translation, the
+// font substitutions, the output windows and the boxes on Qt.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <optional>
+
+#include "host/GuiParts.h"
+#include "host/qt/AccessibilityBus.h"
+#include "host/qt/Fonts.h"
+#include "host/qt/OffscreenScreen.h"
+#include "host/qt/QtDialogs.h"
+#include "host/qt/QtFileDialogs.h"
+#include "host/qt/QtWindows.h"
+
+namespace wendro {
+namespace {
+
+// Diagnostics of the platform about conditions that are normal here (a screen that cannot
+// raise windows, no per-user runtime folder): left out of a run's standard error, which the
+// program's own output shares.
+constexpr const char* kPlatformNoise[] = {
+    "This plugin does not support",
+    "QStandardPaths: XDG_RUNTIME_DIR not set",
+};
+
+QtMessageHandler g_defaultHandler = nullptr;
+
+void filterPlatformNoise(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg) {
+    for (const char* noise : kPlatformNoise) {
+      if (message.startsWith(QLatin1String(noise))) return;
+    }
+  }
+  g_defaultHandler(type, context, message);
+}
+
+// Installed before the application object is made, which reports the runtime folder.
+struct NoiseFilter {
+  NoiseFilter() {
+    if (!g_defaultHandler) g_defaultHandler = qInstallMessageHandler(filterPlatformNoise);
+  }
+};
+
+// A headless run's screen, chosen before the application object is made; a run on the
+// display finds the accessibility bus started, so that screen readers can read its windows.
+struct HeadlessScreen {
+  explicit HeadlessScreen(bool headless) {
+    if (headless) {
+      offscreen.emplace();
+    } else {
+      startAccessibilityBus();
+    }
+  }
+  std::optional<OffscreenScreen> offscreen;
+};
+
+// The application object keeps a reference to its argument count.
+struct ApplicationArguments {
+  explicit ApplicationArguments(const std::string& programName) : name(programName) {}
+  std::string name;
+  int count = 1;
+  char* values[2] = {name.data(), nullptr};
+};
+
+class QtGui : public GuiParts {
+ public:
+  explicit QtGui(const GuiStart& start)
+      : m_screen(start.headless),
+        m_arguments(start.programName),
+        m_application(m_arguments.count, m_arguments.values) {
+    // Qt's own texts in Japanese, so that standard buttons read as the system's users know.
+    if (m_translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(&m_translator);
+    }
+    registerFontSubstitutions();
+    m_windows.setClickSource(start.clicks);
+  }
+
+  Windows& windows() override { return m_windows; }
+  Dialogs& dialogs() override { return m_dialogs; }
+  FileDialogs& fileDialogs() override { return m_fileDialogs; }
+  void paintPending() override { m_windows.paintPending(); }
+  bool saveStagePng(const std::string& path) override {
+    return !m_windows.stageWindow() || m_windows.saveStagePng(path);
+  }
+
+ private:
+  NoiseFilter m_filter;
+  HeadlessScreen m_screen;
+  ApplicationArguments m_arguments;
+  QApplication m_application;
+  QTranslator m_translator;
+  QtWindows m_windows;
+  QtDialogs m_dialogs;
+  QtFileDialogs m_fileDialogs;
+};
+
+}  // namespace
+}  // namespace wendro
+
+extern "C" __attribute__((visibility("default"))) wendro::GuiParts* wendro_open_gui(
+    const wendro::GuiStart& start) {
+  return new wendro::QtGui(start);
+}

@@ -1,0 +1,117 @@
+// The desktop host's lazy parts: which requests load the windowed part or the sound part, and
+// which are answered without loading anything.
+#include <gtest/gtest.h>
+
+#include "fake/FakeFileDialogs.h"
+#include "fake/FakeHost.h"
+#include "host/desktop/LazyParts.h"
+
+namespace wendro::testing {
+namespace {
+
+// The windowed part a test opens instead of the toolkit's.
+struct FakeGui : GuiParts {
+  Windows& windows() override { return fakeWindows; }
+  Dialogs& dialogs() override { return fakeDialogs; }
+  FileDialogs& fileDialogs() override { return fakeFileDialogs; }
+  void paintPending() override { ++paints; }
+  bool saveStagePng(const std::string&) override { return true; }
+  FakeWindows fakeWindows;
+  FakeDialogs fakeDialogs;
+  FakeFileDialogs fakeFileDialogs;
+  int paints = 0;
+};
+
+int g_guiOpened = 0;
+FakeGui* g_gui = nullptr;
+GuiParts* openFakeGui(const GuiStart&) {
+  ++g_guiOpened;
+  g_gui = new FakeGui;
+  return g_gui;
+}
+
+int g_soundOpened = 0;
+FakeSound* g_sound = nullptr;
+Sound* openFakeSound() {
+  ++g_soundOpened;
+  g_sound = new FakeSound;
+  return g_sound;
+}
+
+struct Sink : HostEvents {
+  void windowClicked(WindowId) override {}
+  void stageEscapePressed() override {}
+};
+
+class LazyParts : public ::testing::Test {
+ protected:
+  LazyParts() {
+    g_guiOpened = g_soundOpened = 0;
+    g_gui = nullptr;
+    g_sound = nullptr;
+  }
+  GuiLoader gui{&openFakeGui, GuiStart{.headless = true}};
+  LazyWindows windows{gui};
+  LazySound sound{&openFakeSound};
+};
+
+TEST_F(LazyParts, WhatARunDoesWithoutWindowsLoadsNothing) {
+  Sink sink;
+  windows.setEventSink(&sink);
+  windows.yield();
+  EXPECT_FALSE(windows.exists(WindowId::Stage));
+  EXPECT_FALSE(windows.isVisible(WindowId::TextWindow));
+  windows.destroy(WindowId::Picture);
+  windows.clearSlot(3);
+  windows.clearAllSlots();
+  gui.paintPending();
+  EXPECT_EQ(g_guiOpened, 0);
+}
+
+TEST_F(LazyParts, TheFirstWindowRequestOpensTheWindowedPartOnce) {
+  Sink sink;
+  windows.setEventSink(&sink);
+  windows.drawLine(0, 0, 1, 1, {});
+  windows.show(WindowId::Stage);
+  ASSERT_EQ(g_guiOpened, 1);
+  // The sink given before the part was open reaches its windows.
+  EXPECT_EQ(g_gui->fakeWindows.events, &sink);
+  windows.yield();
+  EXPECT_EQ(g_gui->fakeWindows.yields, 1);
+  gui.paintPending();
+  EXPECT_EQ(g_gui->paints, 1);
+}
+
+TEST_F(LazyParts, ASlotOutsideTheTenIsRefusedByTheWindowedPart) {
+  windows.clearSlot(11);
+  EXPECT_EQ(g_guiOpened, 1);
+}
+
+TEST_F(LazyParts, StoppingWhatNeverStartedLoadsNoSound) {
+  sound.mciSend(u"CLOSE BGM");
+  sound.mciSend(u"play bgm");
+  sound.playWave(std::nullopt, Sound::kWaveStop);
+  EXPECT_EQ(g_soundOpened, 0);
+}
+
+TEST_F(LazyParts, OpeningMusicAWaveOrABeepLoadsTheSoundPart) {
+  sound.mciSend(u"  open a.mid type sequencer alias bgm");
+  ASSERT_EQ(g_soundOpened, 1);
+  sound.mciSend(u"CLOSE BGM");
+  sound.playWave(std::nullopt, Sound::kWaveStop);
+  sound.beep();
+  EXPECT_EQ(g_soundOpened, 1);
+  EXPECT_EQ(g_sound->requests, (std::vector<Text>{u"mci   open a.mid type sequencer alias bgm",
+                                                  u"mci CLOSE BGM", u"wave 5", u"beep"}));
+}
+
+TEST_F(LazyParts, AWaveOrABeepAloneLoadsTheSoundPart) {
+  LazySound waves(&openFakeSound);
+  waves.playWave(Text(u"a.wav"), Sound::kWaveAsync);
+  LazySound beeps(&openFakeSound);
+  beeps.beep();
+  EXPECT_EQ(g_soundOpened, 2);
+}
+
+}  // namespace
+}  // namespace wendro::testing
