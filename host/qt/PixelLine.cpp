@@ -111,13 +111,14 @@ void drawPixelLine(QImage& picture, QPoint from, QPoint to, QRgb colour) {
   const int dy = std::abs(fy2 - fy1);
   if (dx == 0 && dy == 0) return;
 
-  // 3 and 4. The major axis, and the steps along it.
+  // 3 and 4. The major axis, and the steps along it. The pixels are set through copies of
+  // what they need, which no store to a pixel can change.
   if (dx < dy) {
-    stepAlong(fy1, fx1, fy2, fx2, height, [&](int y, int x) {
+    stepAlong(fy1, fx1, fy2, fx2, height, [=](int y, int x) {
       if (inside(x, width)) pixels[y * stride + x] = colour;
     });
   } else {
-    stepAlong(fx1, fy1, fx2, fy2, width, [&](int x, int y) {
+    stepAlong(fx1, fy1, fx2, fy2, width, [=](int x, int y) {
       if (inside(y, height)) pixels[y * stride + x] = colour;
     });
   }
