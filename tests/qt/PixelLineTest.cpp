@@ -79,7 +79,8 @@ class LineComparison {
     double from = 0, to = 1;
     const auto keep = [&](double start, double delta, double low, double high) {
       if (delta == 0) {
-        if (start < low || start > high) from = 1, to = 0;
+        // Parallel to the axis: all of the line or none of it.
+        if (start < low || start > high) to = -1;
         return;
       }
       double t1 = (low - start) / delta, t2 = (high - start) / delta;
