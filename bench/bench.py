@@ -136,12 +136,15 @@ def main():
                 shown = dict(env, DISPLAY=display.name)
                 shown.pop("QT_QPA_PLATFORM", None)
                 draw = [wendro, "run", "--error-mode", "1", "draw.prg"]
-                _, _, stderr = run_timed(draw, shown, work)
-                figures = statistics_line(stderr)
-                if figures:
-                    statements, seconds, _ = figures
-                    print(f"{'draw (shown, Xvfb)':34} {statements:10d} "
-                          f"{statements / seconds:13.0f}  (at least 150,000 is the aim)")
+                for program in ("draw", "drawlong"):
+                    _, _, stderr = run_timed([wendro, "run", "--error-mode", "1",
+                                              program + ".prg"], shown, work)
+                    figures = statistics_line(stderr)
+                    if figures:
+                        statements, seconds, _ = figures
+                        print(f"{program + ' (shown, Xvfb)':34} {statements:10d} "
+                              f"{statements / seconds:13.0f}  (at least 150,000 is the aim; "
+                              "the stage window is made in the run)")
                 if yabasic:
                     compare("drawing 10,000 lines (shown, Xvfb)", draw, ["yabasic", "draw.yab"],
                             shown, work)

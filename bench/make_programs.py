@@ -7,6 +7,8 @@ straight.prg  a long program of straight-line statements
 macros.prg    a program built from many macros and subroutine calls
 compare.prg   the counted loop that compare.yab runs in yabasic
 nothing.prg   a program that does nothing, for start-up
+drawlong.prg  draw.prg's loop ten times as long (100,057 statements), so that the drawing rate
+              is not hidden by the making of the stage window
 build.prg     30,000 lines with kana, punctuation, a macro and a subroutine, for the builder
 """
 import os
@@ -91,6 +93,10 @@ def main():
     write(folder, "macros.prg", macro_program())
     write(folder, "compare.prg", compare_program())
     write(folder, "nothing.prg", [])
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "draw.prg"), "rb") as f:
+        draw = f.read().replace(b"go/(i=1,200,1)", b"go/(i=1,2000,1)")
+    with open(os.path.join(folder, "drawlong.prg"), "wb") as f:
+        f.write(draw)
     write(folder, "build.prg", build_program(), "cp932")
 
 
