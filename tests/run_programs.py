@@ -29,7 +29,9 @@ Optional files beside a case:
                completed process (text output);
                it fails the case by raising (assert)
   NAME.status  the expected exit status (0 otherwise)
-  NAME.memory  (built) a limit in megabytes on the address space of the run
+  NAME.limit   the run's bound on its address space, in megabytes, as a
+               user's `ulimit -v` sets it (not applied when WENDRO_SANITIZED=1:
+               the sanitizers reserve more address space than any bound)
   NAME.copies  (built) lines "FROM TO": files of the built folder copied, with
                their permissions, inside it before the run
   NAME.start   (built) the file of the built folder that is started instead of
@@ -46,6 +48,7 @@ for writing new cases, whose logs must then be read line by line.
 """
 import json
 import os
+import resource
 import shutil
 import subprocess
 import sys
@@ -113,16 +116,16 @@ def command_for(via, wendro, program, args, events_path, tmp, env):
     return [os.path.join(folder, start[0] if start else name + ".exe")] + args
 
 
-def limit_memory(megabytes):
-    """A function that limits the address space of the process it runs in."""
-    if megabytes is None:
+def address_space_bound(base):
+    """What bounds the address space of a case's run, from NAME.limit; None for no bound."""
+    if not os.path.exists(base + ".limit") or os.environ.get("WENDRO_SANITIZED") == "1":
         return None
-    import resource
+    with open(base + ".limit") as f:
+        limit = int(f.read().strip()) * 1024 * 1024
 
-    def limit():
-        size = megabytes * 1024 * 1024
-        resource.setrlimit(resource.RLIMIT_AS, (size, size))
-    return limit
+    def bound():
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+    return bound
 
 
 def run_case(via, wendro, folder, name):
@@ -161,10 +164,8 @@ def run_case(via, wendro, folder, name):
         env.pop("WENDRO_EVENTS", None)
         command = command_for(via, wendro, os.path.abspath(base + ".prg"), args, events_path,
                               tmp, env)
-        memory = read_lines(base + ".memory")
         result = subprocess.run(command, cwd=work, input=stdin, capture_output=True,
-                                env=env, timeout=120,
-                                preexec_fn=limit_memory(int(memory[0]) if memory else None))
+                                env=env, timeout=120, preexec_fn=address_space_bound(base))
         events = read_events(events_path) if os.path.exists(events_path) else []
         expected_status = 0
         if os.path.exists(base + ".status"):
