@@ -32,6 +32,8 @@ Optional files beside a case:
   NAME.limit   the run's bound on its address space, in megabytes, as a
                user's `ulimit -v` sets it (not applied when WENDRO_SANITIZED=1:
                the sanitizers reserve more address space than any bound)
+  NAME.unsanitized  the case is skipped when WENDRO_SANITIZED=1: its result is
+               that of a bound the sanitizers do not hold
   NAME.copies  (built) lines "FROM TO": files of the built folder copied, with
                their permissions, inside it before the run
   NAME.start   (built) the file of the built folder that is started instead of
@@ -224,6 +226,11 @@ def main():
     names = sys.argv[3:] or sorted(f[:-4] for f in os.listdir(folder) if f.endswith(".prg"))
     passed = failed = 0
     for name in names:
+        if (os.environ.get("WENDRO_SANITIZED") == "1"
+                and os.path.exists(os.path.join(folder, name + ".unsanitized"))):
+            print(f"skip {os.path.basename(folder)}/{name} (its bound does not hold under the "
+                  "sanitizers)")
+            continue
         try:
             problems = run_case(via, wendro, folder, name)
         except (AssertionError, OSError, subprocess.TimeoutExpired) as error:
