@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/Messages.h"
+#include "engine/ProgramStore.h"
 #include "engine/TextCase.h"
 #include "standalone/CodeTables.h"
 #include "standalone/StandaloneMessages.h"
@@ -145,7 +146,8 @@ TEST_F(Build, ReportsAStoreThatCannotBeWrittenWithItsPath) {
   fake.files.storeWritable = false;
   EXPECT_FALSE(build(u"bell\r\n"));
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0], u"/win\\trnce.dat\r\r" + Text(message::kStoreNotWritten));
+  EXPECT_EQ(messages()[0], ProgramStore(fake.files, fake.dialogs).path() + u"\r\r" +
+                               Text(message::kStoreNotWritten));
 }
 
 TEST_F(Build, EncodedFileShowsNoKeywordAndNoListedCharacter) {

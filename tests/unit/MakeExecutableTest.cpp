@@ -5,6 +5,7 @@
 
 #include "engine/ErrorReporter.h"
 #include "engine/Messages.h"
+#include "engine/ProgramStore.h"
 #include "standalone/MakeExecutable.h"
 #include "standalone/StandaloneMessages.h"
 #include "unit/BuiltProgram.h"
@@ -149,8 +150,8 @@ TEST_F(MakeExecutableTest, NothingIsMadeAfterAPreprocessorMessage) {
 TEST_F(MakeExecutableTest, NothingIsMadeWhenTheStoreCannotBeWritten) {
   files.storeWritable = false;
   EXPECT_FALSE(make(u"bell\r\n"));
-  EXPECT_EQ(messages(),
-            std::vector<Text>{u"/win\\trnce.dat\r\r" + Text(message::kStoreNotWritten)});
+  EXPECT_EQ(messages(), std::vector<Text>{ProgramStore(files, dialogs).path() + u"\r\r" +
+                                          Text(message::kStoreNotWritten)});
   EXPECT_TRUE(files.made.empty());
 }
 
