@@ -2,7 +2,8 @@
 """Runs the benchmarks and prints, for each, statements per second and (where valgrind is
 present) instructions per statement; the counted loop and the drawing beside yabasic in the
 same run, as the ratio of the median wall times of alternating runs; the start-up time and
-memory peak of a program that does nothing, and of a built one.
+memory peak of a program that does nothing, and of a built one; the build of a program of
+30,000 lines.
 
 Usage: bench.py BUILD_DIR
 """
@@ -135,12 +136,15 @@ def main():
                 shown = dict(env, DISPLAY=display.name)
                 shown.pop("QT_QPA_PLATFORM", None)
                 draw = [wendro, "run", "--error-mode", "1", "draw.prg"]
-                _, _, stderr = run_timed(draw, shown, work)
-                figures = statistics_line(stderr)
-                if figures:
-                    statements, seconds, _ = figures
-                    print(f"{'draw (shown, Xvfb)':34} {statements:10d} "
-                          f"{statements / seconds:13.0f}  (at least 150,000 is the aim)")
+                for program in ("draw", "drawlong"):
+                    _, _, stderr = run_timed([wendro, "run", "--error-mode", "1",
+                                              program + ".prg"], shown, work)
+                    figures = statistics_line(stderr)
+                    if figures:
+                        statements, seconds, _ = figures
+                        print(f"{program + ' (shown, Xvfb)':34} {statements:10d} "
+                              f"{statements / seconds:13.0f}  (at least 150,000 is the aim; "
+                              "the stage window is made in the run)")
                 if yabasic:
                     compare("drawing 10,000 lines (shown, Xvfb)", draw, ["yabasic", "draw.yab"],
                             shown, work)
@@ -165,7 +169,11 @@ def main():
             runtime = dict(headless, WENDRO_HEADLESS="1")
             times = [run_timed([program], runtime, work)[0] for _ in range(11)]
             print(f"{'start-up of a built program':34} {statistics.median(times) * 1000:8.1f} ms"
-                  " wall")
+                  " wall, to its end (under 100 ms is the aim)")
+        build = [wendro, "build", "--out", out, "build.prg"]
+        times = [run_timed(build, env, work)[0] for _ in range(5)]
+        print(f"{'build of 30,000 lines':34} {statistics.median(times) * 1000:8.1f} ms wall "
+              "(under 1 s is the aim)")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -7,13 +7,16 @@ straight.prg  a long program of straight-line statements
 macros.prg    a program built from many macros and subroutine calls
 compare.prg   the counted loop that compare.yab runs in yabasic
 nothing.prg   a program that does nothing, for start-up
+drawlong.prg  draw.prg's loop ten times as long (100,057 statements), so that the drawing rate
+              is not hidden by the making of the stage window
+build.prg     30,000 lines with kana, punctuation, a macro and a subroutine, for the builder
 """
 import os
 import sys
 
 
-def write(folder, name, lines):
-    with open(os.path.join(folder, name), "w", encoding="ascii", newline="\r\n") as f:
+def write(folder, name, lines, encoding="ascii"):
+    with open(os.path.join(folder, name), "w", encoding=encoding, newline="\r\n") as f:
         f.write("\n".join(lines) + "\n")
 
 
@@ -72,6 +75,15 @@ def compare_program():
     return lines
 
 
+def build_program():
+    lines = ["## TITLE ウェンドロ", "sub_step{", "a+1", "b=$a かな,カナ(1)", "}"]
+    block = ["msg(こんにちは、世界,TITLE)", "drwline(0,0,$a,$b,2)", "a=30", "c=ひらがな と カタカナ",
+             "%:step:%", "if/($a=31)", "writescr(あいうえお)", "/endif", "pointscr(10,20)", "erase"]
+    while len(lines) < 30000:
+        lines += block
+    return lines[:30000]
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -81,6 +93,11 @@ def main():
     write(folder, "macros.prg", macro_program())
     write(folder, "compare.prg", compare_program())
     write(folder, "nothing.prg", [])
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "draw.prg"), "rb") as f:
+        draw = f.read().replace(b"go/(i=1,200,1)", b"go/(i=1,2000,1)")
+    with open(os.path.join(folder, "drawlong.prg"), "wb") as f:
+        f.write(draw)
+    write(folder, "build.prg", build_program(), "cp932")
 
 
 if __name__ == "__main__":

@@ -48,6 +48,10 @@ std::optional<TextView> findMessage(std::span<const NumberedMessage> messages, i
   return std::nullopt;
 }
 
+std::optional<TextView> editorMessageText(int number) {
+  return findMessage(kEditorMessages, number);
+}
+
 ErrorReporter& editorReporter() {
   static TableReporter reporter(kEditorLayout);
   return reporter;

@@ -63,4 +63,7 @@ class TableReporter : public ErrorReporter {
 // The editor's ReportError.
 ErrorReporter& editorReporter();
 
+// The editor's message for failure [number], when its table has one.
+std::optional<TextView> editorMessageText(int number);
+
 }  // namespace wendro

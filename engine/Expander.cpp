@@ -93,8 +93,8 @@ constexpr TextView kReferences[kVariableCount] = {
 
 }  // namespace
 
-Text WindowsDirectory(Host& host) {
-  Text directory = host.files.windowsDirectory();
+Text WindowsDirectory(FileSystem& files) {
+  Text directory = files.windowsDirectory();
   const size_t nul = directory.find(u'\0');
   if (nul != Text::npos) directory.resize(nul);
   if (directory.size() > 144) directory.resize(144);

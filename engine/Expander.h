@@ -26,6 +26,7 @@ void ExpandVariables(RunState& state);
 
 // The Windows directory as the platform reports it: at most 144 characters,
 // cut at the first NUL.
-Text WindowsDirectory(Host& host);
+Text WindowsDirectory(FileSystem& files);
+inline Text WindowsDirectory(Host& host) { return WindowsDirectory(host.files); }
 
 }  // namespace wendro

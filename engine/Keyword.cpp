@@ -156,19 +156,27 @@ class KeywordSearch {
   std::array<std::vector<Candidate>, 128> m_byFirst;
 };
 
+constexpr struct {
+  Keyword keyword;
+  Marker marker;
+} kMarkers[] = {
+    {Keyword::Endif, kMarkEndif},
+    {Keyword::Elseif, kMarkElseif},
+    {Keyword::Elseall, kMarkElseall},
+    {Keyword::Back, kMarkBack},
+};
+
 }  // namespace
+
+std::uint8_t markerOf(Keyword keyword) {
+  for (const auto& mark : kMarkers) {
+    if (mark.keyword == keyword) return mark.marker;
+  }
+  return 0;
+}
 
 // One scan over the line's "/" characters.
 std::uint8_t findMarkers(TextView lowerLine) {
-  static constexpr struct {
-    Keyword keyword;
-    Marker marker;
-  } kMarkers[] = {
-      {Keyword::Endif, kMarkEndif},
-      {Keyword::Elseif, kMarkElseif},
-      {Keyword::Elseall, kMarkElseall},
-      {Keyword::Back, kMarkBack},
-  };
   std::uint8_t markers = 0;
   for (size_t at = lowerLine.find(u'/'); at != TextView::npos; at = lowerLine.find(u'/', at + 1)) {
     for (const auto& mark : kMarkers) {

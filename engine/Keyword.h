@@ -130,6 +130,9 @@ enum Marker : std::uint8_t {
   kMarkBack = 8,
 };
 
+// The marker of [keyword]; 0 for a keyword that is no marker.
+std::uint8_t markerOf(Keyword keyword);
+
 // The markers contained anywhere in [lowerLine].
 std::uint8_t findMarkers(TextView lowerLine);
 

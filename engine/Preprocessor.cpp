@@ -39,15 +39,16 @@ void Preprocessor::showMacro(const Text& line, TextView text) {
   show(line + u"\r\r" + Text(message::kMacroHead) + u"\r" + Text(text));
 }
 
-bool Preprocessor::Preprocess() {
+bool Preprocessor::Preprocess(Purpose purpose) {
   m_substitutions = 0;
   if (!removeComments()) return false;
   splitAtBars();
-  addMargins();
+  addMargins(purpose);
   if (!m_store.write(m_state.WorkLine)) return false;
   if (!applyMacros()) return false;
   if (!takeSubroutines()) return false;
   if (!expandCalls()) return false;
+  if (purpose == Purpose::Build) m_state.WorkLine += u' ';
   return joinStoreLines();
 }
 
@@ -89,7 +90,10 @@ void Preprocessor::splitAtBars() {
   }
 }
 
-void Preprocessor::addMargins() { m_state.WorkLine = Text(10, u' ') + m_state.WorkLine + u' '; }
+void Preprocessor::addMargins(Purpose purpose) {
+  if (purpose == Purpose::Run) m_state.WorkLine.insert(0, 10, u' ');
+  m_state.WorkLine += u' ';
+}
 
 bool Preprocessor::applyMacros() {
   std::vector<Text> lines;

@@ -18,14 +18,20 @@ class Preprocessor {
   Preprocessor(RunState& state, ProgramStore& store, Dialogs& dialogs)
       : m_state(state), m_store(store), m_dialogs(dialogs) {}
 
+  // What the text is preprocessed for. A run puts ten blanks before the text and one after
+  // it. A build leaves out the blanks before it and keeps the one after it, so that its last
+  // line reads as in a run (a "}" there has its character after it, a macro value its
+  // blank), and gives the text a second blank at its end before the line pass.
+  enum class Purpose { Run, Build };
+
   // Rewrites WorkLine (the editor text, CR LF lines) into the final program
   // text, which starts with a CR. False after a message has been shown.
-  bool Preprocess();
+  bool Preprocess(Purpose purpose = Purpose::Run);
 
   // The passes, in their order.
   bool removeComments();
   void splitAtBars();
-  void addMargins();
+  void addMargins(Purpose purpose);
   bool applyMacros();
   bool takeSubroutines();
   bool expandCalls();

@@ -6,16 +6,16 @@
 
 namespace wendro {
 
-Text ProgramStore::path() { return WindowsDirectory(m_host) + u"/trnce.dat"; }
+Text ProgramStore::path() { return WindowsDirectory(m_files) + u"/trnce.dat"; }
 
 bool ProgramStore::write(const Text& text) {
   const Text file = path();
   try {
-    m_host.files.writeText(file, text);
+    m_files.writeText(file, text);
     return true;
   } catch (const Failure&) {
-    m_host.dialogs.messageBox(file + u"\r\r" + Text(message::kStoreNotWritten),
-                              Text(message::kEditorTitle), Buttons::Ok, Icon::Critical, Answer::Ok);
+    m_dialogs.messageBox(file + u"\r\r" + Text(message::kStoreNotWritten),
+                         Text(message::kEditorTitle), Buttons::Ok, Icon::Critical, Answer::Ok);
     return false;
   }
 }
@@ -23,11 +23,11 @@ bool ProgramStore::write(const Text& text) {
 bool ProgramStore::read(std::vector<Text>& lines) {
   const Text file = path();
   try {
-    lines = m_host.files.readLines(file);
+    lines = m_files.readLines(file);
     return true;
   } catch (const Failure&) {
-    m_host.dialogs.messageBox(file + u"\r\r" + Text(message::kStoreNotRead),
-                              Text(message::kEditorTitle), Buttons::Ok, Icon::Critical, Answer::Ok);
+    m_dialogs.messageBox(file + u"\r\r" + Text(message::kStoreNotRead), Text(message::kEditorTitle),
+                         Buttons::Ok, Icon::Critical, Answer::Ok);
     return false;
   }
 }

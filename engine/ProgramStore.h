@@ -10,7 +10,8 @@ namespace wendro {
 
 class ProgramStore {
  public:
-  explicit ProgramStore(Host& host) : m_host(host) {}
+  ProgramStore(FileSystem& files, Dialogs& dialogs) : m_files(files), m_dialogs(dialogs) {}
+  explicit ProgramStore(Host& host) : ProgramStore(host.files, host.dialogs) {}
 
   // The Windows directory, then "trnce.dat" in it: the path as this platform
   // writes it, which the store's messages show.
@@ -25,7 +26,8 @@ class ProgramStore {
   bool read(std::vector<Text>& lines);
 
  private:
-  Host& m_host;
+  FileSystem& m_files;
+  Dialogs& m_dialogs;
 };
 
 }  // namespace wendro

@@ -12,13 +12,16 @@ void bell(Engine& engine) { engine.host().sound.beep(); }
 void end(Engine& engine) { engine.state().StopFlag = kTrue; }
 
 // RestartProgram: a new copy of this program, minimised, then this process
-// ends at once, without EndRun, end message or saving anything.
+// ends at once, without EndRun, end message or saving anything. The copy is
+// started from this program's own file, extension included (a built program
+// is NAME.exe), quoted when its path holds a blank.
 void RestartProgram(Engine& engine) {
   Host& host = engine.host();
-  Text command = host.files.programFolder();
-  if (command.empty() || (command.back() != u'/' && command.back() != u'\\')) command += u'/';
-  command += host.files.programName();
-  host.processes.start(command, StartWindow::Minimised);
+  Text path = host.files.programFolder();
+  if (path.empty() || (path.back() != u'/' && path.back() != u'\\')) path += u'/';
+  path += host.files.programFile();
+  const bool blank = path.find_first_of(u" \t") != Text::npos;
+  host.processes.start(blank ? u'"' + path + u'"' : path, StartWindow::Minimised);
   host.processes.exitNow(0);
 }
 

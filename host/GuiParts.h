@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/ClickSource.h"
+#include "host/FileDialogs.h"
 #include "host/Host.h"
 
 namespace wendro {
@@ -24,6 +25,7 @@ class GuiParts {
   virtual ~GuiParts() = default;
   virtual Windows& windows() = 0;
   virtual Dialogs& dialogs() = 0;
+  virtual FileDialogs& fileDialogs() = 0;
   // Paints at once what was drawn on the stage and still waits for its repaint.
   virtual void paintPending() = 0;
   // Writes what the stage shows as a PNG file when a stage exists; false when it cannot be

@@ -207,6 +207,8 @@ class FileSystem {
   virtual Text programFolder() = 0;
   // The running program's file name without its extension.
   virtual Text programName() = 0;
+  // The running program's file name as it stands, extension included.
+  virtual Text programFile() = 0;
 };
 
 enum class StartWindow { Normal, Minimised };

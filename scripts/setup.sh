@@ -11,8 +11,8 @@ packages=(
   qt6-base-dev
   libsdl2-mixer-dev timgm6mb-soundfont
   nlohmann-json3-dev libgtest-dev libgmock-dev
-  fonts-ipafont-gothic xdg-utils
-  xvfb xauth
+  fonts-ipafont-gothic xdg-utils qt6-translations-l10n libdbus-1-dev at-spi2-core
+  xvfb xauth xdotool openbox poppler-utils dbus python3-pyatspi gir1.2-atspi-2.0
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)

@@ -2,8 +2,11 @@
 """Checks that each folder includes only what its layer may use.
 
 engine/ and commands/ reach the platform only through host/Host.h: nothing of Qt,
-SDL or POSIX, and none of the platform parts. The Qt windows know nothing of the
-terminal. Usage: check_layers.py SOURCE_DIR
+SDL or POSIX, and none of the platform parts. standalone/ (the code tables, the
+encoder and decoder, the builder and the runtime's start-up) does the same, so
+that it runs over the fake host and can be fuzzed. The Qt windows know nothing of
+the terminal. The editor is handed its host parts and builds none. Usage:
+check_layers.py SOURCE_DIR
 """
 import os
 import re
@@ -18,9 +21,13 @@ SYSTEM_HEADERS = ['<Q', '<SDL', '<unistd.h>', '<sys/', '<dirent.h>', '<fcntl.h>'
 RULES = {
     "engine": PLATFORM_PARTS + SYSTEM_HEADERS + ['"commands/'],
     "commands": PLATFORM_PARTS + SYSTEM_HEADERS,
+    "standalone": [part for part in PLATFORM_PARTS if part != '"standalone/'] + SYSTEM_HEADERS,
     "host/qt": ['"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/'],
     # The desktop host loads the toolkit and the sound libraries only when they are needed.
     "host/desktop": ['<Q', '<SDL', '"host/qt/', '"host/sdl/'],
+    # The editor is given its host parts: it assembles none of them itself.
+    "editor": ['"host/posix/', '"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/',
+               '"standalone/', '"apps/'],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"][^>"]+[>"])', re.M)

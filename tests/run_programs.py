@@ -2,12 +2,14 @@
 """Runs the program tests of one folder through one of the system's programs.
 
 Each case is NAME.prg with its expected event log NAME.events (one JSON object
-a line, compared object by object). The folder's file `via`, when present,
+a line, compared object by object; {work} and {tmp} in it stand for the case's
+working folder and its temporary folder). The folder's file `via`, when present,
 names the program its cases run through:
   runner       `wendro run --headless --events LOG [ARGS] NAME.prg` (the default)
-  built        `wendro build --out OUT NAME.prg`, which must succeed, then the
-               built OUT/NAME/NAME.exe [ARGS] with WENDRO_HEADLESS=1 and
-               WENDRO_EVENTS=LOG
+  built        `wendro build --out OUT NAME.prg` (OUT is in the case's temporary
+               folder), which must succeed, then the built OUT/NAME/NAME.exe
+               [ARGS] with WENDRO_HEADLESS=1 and WENDRO_EVENTS=LOG; the build's
+               own messages are not logged
   editor       `wendroed [ARGS] NAME.prg` with WENDRO_HEADLESS=1 and
                WENDRO_EVENTS=LOG
 The editor and the built programs' runtime are found beside the runner.
@@ -20,13 +22,24 @@ Optional files beside a case:
   NAME.files/  copied into the working folder before the run
   NAME.check   Python run after the run with `work`, `windir`, `tmp`,
                `events` (the parsed log), `stdout`, `stderr`, `status`,
-               `wendro` (the runner under test) and `command` (the run's
-               command line);
+               `wendro` (the runner under test), `command` (the run's
+               command line) and `run_wendro(args, env={})`, which runs
+               the runner again with [args] in the working folder and the
+               case's environment updated by [env], and gives the
+               completed process (text output);
                it fails the case by raising (assert)
   NAME.status  the expected exit status (0 otherwise)
   NAME.limit   the run's bound on its address space, in megabytes, as a
                user's `ulimit -v` sets it (not applied when WENDRO_SANITIZED=1:
                the sanitizers reserve more address space than any bound)
+  NAME.unsanitized  the case is skipped when WENDRO_SANITIZED=1: its result is
+               that of a bound the sanitizers do not hold
+  NAME.copies  (built) lines "FROM TO": files of the built folder copied, with
+               their permissions, inside it before the run
+  NAME.start   (built) the file of the built folder that is started instead of
+               NAME.exe
+  NAME.unbuilt (built) the case is the build alone, logged with WENDRO_EVENTS:
+               its status and log are the build's, and nothing is started
 The working folder is the current directory of the run, and WENDRO_WINDIR is
 a fresh folder unless NAME.env names another, so that cases never see each
 other's files; sound goes to SDL's dummy device.
@@ -44,11 +57,14 @@ import sys
 import tempfile
 
 
-def read_events(path):
+def read_events(path, folders=None):
+    """The events of a log; in an expected log, {work} and {tmp} become [folders]."""
     events = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             if line.strip():
+                for name, value in (folders or {}).items():
+                    line = line.replace("{" + name + "}", json.dumps(value)[1:-1])
                 try:
                     events.append(json.loads(line))
                 except json.JSONDecodeError as error:
@@ -67,6 +83,13 @@ def read_via(folder):
     return via
 
 
+def read_lines(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return [line.rstrip("\n") for line in f if line.strip()]
+
+
 def command_for(via, wendro, program, args, events_path, tmp, env):
     """The command line of a case's run; for built programs, builds it first."""
     if via == "runner":
@@ -76,13 +99,35 @@ def command_for(via, wendro, program, args, events_path, tmp, env):
     if via == "editor":
         return [os.path.join(os.path.dirname(wendro), "wendroed")] + args + [program]
     out = os.path.join(tmp, "out")
-    built = subprocess.run([wendro, "build", "--out", out, program], capture_output=True,
-                           env=env, timeout=120)
+    build = [wendro, "build", "--out", out, program]
+    base = program[:-4]
+    if os.path.exists(base + ".unbuilt"):
+        return build
+    build_env = {key: value for key, value in env.items() if key != "WENDRO_EVENTS"}
+    built = subprocess.run(build, capture_output=True, env=build_env, timeout=120)
     if built.returncode != 0:
         raise AssertionError(f"build failed with status {built.returncode}: "
+                             + built.stdout.decode("utf-8", "replace").strip()[-2000:]
                              + built.stderr.decode("utf-8", "replace").strip()[-2000:])
-    name = os.path.basename(program)[:-4]
-    return [os.path.join(out, name, name + ".exe")] + args
+    name = os.path.basename(base)
+    folder = os.path.join(out, name)
+    for line in read_lines(base + ".copies"):
+        source, target = line.split()
+        shutil.copy2(os.path.join(folder, source), os.path.join(folder, target))
+    start = read_lines(base + ".start")
+    return [os.path.join(folder, start[0] if start else name + ".exe")] + args
+
+
+def address_space_bound(base):
+    """What bounds the address space of a case's run, from NAME.limit; None for no bound."""
+    if not os.path.exists(base + ".limit") or os.environ.get("WENDRO_SANITIZED") == "1":
+        return None
+    with open(base + ".limit") as f:
+        limit = int(f.read().strip()) * 1024 * 1024
+
+    def bound():
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+    return bound
 
 
 def run_case(via, wendro, folder, name):
@@ -125,17 +170,8 @@ def run_case(via, wendro, folder, name):
         env.pop("WENDRO_EVENTS", None)
         command = command_for(via, wendro, os.path.abspath(base + ".prg"), args, events_path,
                               tmp, env)
-        limit = None
-        if os.path.exists(base + ".limit") and os.environ.get("WENDRO_SANITIZED") != "1":
-            with open(base + ".limit") as f:
-                limit = int(f.read().strip()) * 1024 * 1024
-
-        def bound():
-            if limit is not None:
-                resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
-
         result = subprocess.run(command, cwd=work, input=stdin, capture_output=True,
-                                env=env, timeout=120, preexec_fn=bound)
+                                env=env, timeout=120, preexec_fn=address_space_bound(base))
         events = read_events(events_path) if os.path.exists(events_path) else []
         expected_status = 0
         if os.path.exists(base + ".status"):
@@ -147,8 +183,11 @@ def run_case(via, wendro, folder, name):
         if os.environ.get("WENDRO_REGENERATE") == "1":
             with open(base + ".events", "w", encoding="utf-8") as f:
                 for event in events:
-                    f.write(json.dumps(event, ensure_ascii=False) + "\n")
-        expected = read_events(base + ".events")
+                    line = json.dumps(event, ensure_ascii=False)
+                    for name, value in (("work", work), ("tmp", tmp)):
+                        line = line.replace(json.dumps(value)[1:-1], "{" + name + "}")
+                    f.write(line + "\n")
+        expected = read_events(base + ".events", {"work": work, "tmp": tmp})
         if events != expected:
             problems.append("event log differs:")
             for i in range(max(len(events), len(expected))):
@@ -160,7 +199,13 @@ def run_case(via, wendro, folder, name):
         if os.path.exists(base + ".check"):
             with open(base + ".check", encoding="utf-8") as f:
                 code = f.read()
+            def run_wendro(more_args, env_changes=None):
+                return subprocess.run([wendro] + more_args, cwd=work,
+                                      env=dict(env, **(env_changes or {})),
+                                      capture_output=True, text=True, timeout=120)
+
             scope = {"work": work, "windir": windir, "tmp": tmp, "events": events,
+                     "run_wendro": run_wendro,
                      "stdout": result.stdout.decode("utf-8", "replace"),
                      "stderr": result.stderr.decode("utf-8", "replace"),
                      "status": result.returncode, "folder": folder, "wendro": wendro,
@@ -185,6 +230,11 @@ def main():
     names = sys.argv[3:] or sorted(f[:-4] for f in os.listdir(folder) if f.endswith(".prg"))
     passed = failed = 0
     for name in names:
+        if (os.environ.get("WENDRO_SANITIZED") == "1"
+                and os.path.exists(os.path.join(folder, name + ".unsanitized"))):
+            print(f"skip {os.path.basename(folder)}/{name} (its bound does not hold under the "
+                  "sanitizers)")
+            continue
         try:
             problems = run_case(via, wendro, folder, name)
         except (AssertionError, OSError, subprocess.TimeoutExpired) as error:

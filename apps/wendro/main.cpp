@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "apps/wendro/BuildCommand.h"
 #include "commands/Commands.h"
 #include "engine/Engine.h"
 #include "host/ProgramFile.h"
@@ -18,10 +19,13 @@ using namespace wendro;
 constexpr const char* kUsage =
     "usage: wendro run [--headless] [--events FILE] [--stage-png FILE] [--error-mode 0|1|2]\n"
     "                  [--end-message] [--cmdline TEXT] PROGRAM.prg\n"
+    "       wendro build [--out DIR] PROGRAM.prg\n"
     "       wendro --help | --version\n";
 
 constexpr const char* kHelp =
-    "Runs a program of the Wendro language with the editor's engine.\n"
+    "run: runs a program of the Wendro language with the editor's engine.\n"
+    "build: makes the stand-alone program DIR/NAME/NAME.exe with NAME.rdf (DIR is the current\n"
+    "folder unless --out names another), as the editor's MakeEXE entry does.\n"
     "\n"
     "  --headless         draw off-screen on a 1024 x 768 screen; ask dialogs on the terminal\n"
     "  --events FILE      append one JSON line to FILE for every box, sound, start and power\n"
@@ -34,9 +38,9 @@ constexpr const char* kHelp =
     "Environment: WENDRO_HEADLESS=1, WENDRO_DIALOGS=terminal and WENDRO_EVENTS=FILE do the\n"
     "same for every program; WENDRO_WINDIR is the folder of the program store trnce.dat.\n"
     "\n"
-    "Exit status: 0 the run ended (its end, /end, Esc); 1 a failure stopped it, a preprocessor\n"
-    "message refused it, or the program store could not be used; 2 unusable arguments or a\n"
-    "program file that cannot be read.\n";
+    "Exit status of run: 0 the run ended (its end, /end, Esc); 1 a failure stopped it, a\n"
+    "preprocessor message refused it, or the program store could not be used; of build: 0\n"
+    "built, 1 not built; of both: 2 unusable arguments or a program file that cannot be read.\n";
 
 struct Options {
   HostOptions host = HostOptions::fromEnvironment();
@@ -170,6 +174,7 @@ int main(int argc, char** argv) {
     std::printf("wendro %s\n", WENDRO_VERSION);
     return 0;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "build") == 0) return buildCommand(argc, argv);
   if (argc < 2 || std::strcmp(argv[1], "run") != 0) {
     return usage(argc < 2 ? nullptr : "unknown command");
   }

@@ -15,6 +15,7 @@
 #include "host/posix/PosixProcesses.h"
 #include "host/terminal/TerminalClicks.h"
 #include "host/terminal/TerminalDialogs.h"
+#include "host/terminal/TerminalFileDialogs.h"
 
 namespace wendro {
 
@@ -29,10 +30,14 @@ struct DesktopHost::Parts {
                                  .clicks = chosen.headless ? &terminalClicks : nullptr}),
         windows(gui),
         windowDialogs(gui),
+        windowFileDialogs(gui),
         deviceSound(linked.sound),
         deviceProcesses(chosen.commandLine),
         dialogs(chosen.dialogsOnTerminal() ? static_cast<Dialogs&>(terminalDialogs) : windowDialogs,
                 log),
+        fileDialogs(chosen.dialogsOnTerminal() ? static_cast<FileDialogs&>(terminalFileDialogs)
+                                               : windowFileDialogs,
+                    log),
         sound(deviceSound, log),
         processes(deviceProcesses, log, !chosen.headless),
         paintingDialogs(dialogs, gui),
@@ -46,13 +51,16 @@ struct DesktopHost::Parts {
   GuiLoader gui;
   LazyWindows windows;
   LazyDialogs windowDialogs;
+  LazyFileDialogs windowFileDialogs;
   TerminalDialogs terminalDialogs;
+  TerminalFileDialogs terminalFileDialogs;
   LazySound deviceSound;
   PosixFileSystem files;
   PosixProcesses deviceProcesses;
   PosixClock deviceClock;
   // Requests logged as they are made.
   LoggingDialogs dialogs;
+  LoggingFileDialogs fileDialogs;
   LoggingSound sound;
   LoggingProcesses processes;
   // What was drawn reaches the screen before the run waits.
@@ -78,6 +86,8 @@ DesktopHost::DesktopHost(std::unique_ptr<Parts> parts) : m_parts(std::move(parts
 DesktopHost::~DesktopHost() = default;
 
 Host& DesktopHost::host() { return m_parts->host; }
+
+FileDialogs& DesktopHost::fileDialogs() { return m_parts->fileDialogs; }
 
 const HostOptions& DesktopHost::options() const { return m_parts->options; }
 

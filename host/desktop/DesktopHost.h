@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "host/FileDialogs.h"
 #include "host/GuiParts.h"
 #include "host/Host.h"
 #include "host/desktop/HostOptions.h"
@@ -32,6 +33,8 @@ class DesktopHost {
   DesktopHost& operator=(const DesktopHost&) = delete;
 
   Host& host();
+  // The open, save and font dialogs, on the terminal where the message boxes are, logged.
+  FileDialogs& fileDialogs();
   const HostOptions& options() const;
   // The windowed part, made now if it is not yet: for programs whose own windows need the
   // toolkit from the start.

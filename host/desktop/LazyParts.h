@@ -117,6 +117,21 @@ class LazyDialogs : public Dialogs {
   GuiLoader& m_gui;
 };
 
+// The toolkit's open, save and font dialogs, loaded at the first dialog.
+class LazyFileDialogs : public FileDialogs {
+ public:
+  explicit LazyFileDialogs(GuiLoader& gui) : m_gui(gui) {}
+  std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) override {
+    return m_gui.parts().fileDialogs().chooseFile(kind, filter, selected);
+  }
+  std::optional<FontChoice> chooseFont() override {
+    return m_gui.parts().fileDialogs().chooseFont();
+  }
+
+ private:
+  GuiLoader& m_gui;
+};
+
 // Music and waves: a request that only stops or closes what was started does nothing while
 // nothing was; any other loads the sound part. When it cannot be loaded, sound does nothing,
 // as on a machine without a sound card.

@@ -53,6 +53,15 @@ std::optional<Text> LoggingDialogs::inputBox(const Text& prompt, const Text& tit
   return answer;
 }
 
+std::optional<Text> LoggingFileDialogs::chooseFile(FileDialogKind kind, const Text& filter,
+                                                   int selected) {
+  const std::optional<Text> answer = m_inner.chooseFile(kind, filter, selected);
+  m_log.write({{"event", "filedialog"},
+               {"kind", kind == FileDialogKind::Open ? "open" : "save"},
+               {"answer", answer ? Json(toUtf8(*answer)) : Json(nullptr)}});
+  return answer;
+}
+
 void LoggingSound::mciSend(const Text& command) {
   m_log.write({{"event", "mci"}, {"command", toUtf8(command)}});
   m_inner.mciSend(command);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "host/FileDialogs.h"
 #include "host/Host.h"
 
 namespace wendro {
@@ -41,6 +42,18 @@ class LoggingDialogs : public Dialogs {
 
  private:
   Dialogs& m_inner;
+  EventLog& m_log;
+};
+
+// File dialogs that log each open and save dialog with its answer.
+class LoggingFileDialogs : public FileDialogs {
+ public:
+  LoggingFileDialogs(FileDialogs& inner, EventLog& log) : m_inner(inner), m_log(log) {}
+  std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) override;
+  std::optional<FontChoice> chooseFont() override { return m_inner.chooseFont(); }
+
+ private:
+  FileDialogs& m_inner;
   EventLog& m_log;
 };
 

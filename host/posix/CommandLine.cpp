@@ -1,4 +1,5 @@
-// Splitting a command line into program and arguments by the Windows rules.
+// Splitting a command line into program and arguments by the Windows rules, and joining
+// arguments into one.
 #include "host/posix/CommandLine.h"
 
 namespace wendro {
@@ -73,6 +74,33 @@ std::vector<std::string> splitCommandLine(TextView commandLine) {
     parts.push_back(toUtf8(readArgument(commandLine, at)));
   }
   return parts;
+}
+
+Text joinCommandLine(const std::vector<std::string>& arguments) {
+  Text line;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0) line.push_back(u' ');
+    const Text part = fromUtf8(arguments[i]);
+    if (!part.empty() && part.find_first_of(u" \t\"") == Text::npos) {
+      line += part;
+      continue;
+    }
+    // Backslashes are doubled only where a quote follows them, the closing one included.
+    line.push_back(u'"');
+    size_t backslashes = 0;
+    for (const char16_t c : part) {
+      if (c == u'\\') {
+        ++backslashes;
+        continue;
+      }
+      line.append(c == u'"' ? 2 * backslashes + 1 : backslashes, u'\\');
+      line.push_back(c);
+      backslashes = 0;
+    }
+    line.append(2 * backslashes, u'\\');
+    line.push_back(u'"');
+  }
+  return line;
 }
 
 }  // namespace wendro

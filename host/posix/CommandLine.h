@@ -1,4 +1,5 @@
-// Splitting a command line into program and arguments by the Windows rules.
+// Splitting a command line into program and arguments by the Windows rules, and joining
+// arguments into one.
 #pragma once
 
 #include <string>
@@ -17,5 +18,11 @@ namespace wendro {
 // quoted stretch gives one literal quote; other backslashes are plain.
 // Blanks before the program are skipped; no program gives no parts.
 std::vector<std::string> splitCommandLine(TextView commandLine);
+
+// The arguments [arguments] (UTF-8) as the one text that a Windows program is given after its
+// name: separated by blanks, and quoted by the rules above where they are empty or hold a
+// blank, a tab or a quote, so that splitting a program part followed by the text gives them
+// back.
+Text joinCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace wendro

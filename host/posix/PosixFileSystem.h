@@ -22,6 +22,7 @@ class PosixFileSystem : public FileSystem {
   Text windowsDirectory() override;
   Text programFolder() override;
   Text programName() override;
+  Text programFile() override;
 };
 
 // Splits decoded text into lines: CR LF or a lone CR ends a line, a lone LF

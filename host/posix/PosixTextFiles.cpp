@@ -197,11 +197,16 @@ Text PosixFileSystem::programFolder() {
 }
 
 Text PosixFileSystem::programName() {
+  Text name = programFile();
+  const size_t dot = name.rfind(u'.');
+  if (dot != Text::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+Text PosixFileSystem::programFile() {
   std::string name = executablePath();
   const size_t slash = name.rfind('/');
   if (slash != std::string::npos) name = name.substr(slash + 1);
-  const size_t dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0) name.resize(dot);
   return textFromNative(name);
 }
 

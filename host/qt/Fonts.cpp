@@ -12,6 +12,10 @@ void registerFontSubstitutions() {
     for (const char* name : {"ＭＳ ゴシック", "MS Gothic", "System"}) {
       QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("IPAGothic"));
     }
+    // The proportional gothic of the splash and the version window.
+    for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic"}) {
+      QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("IPAPGothic"));
+    }
     return true;
   }();
   (void)registered;

@@ -43,7 +43,21 @@ QtWindows::QtWindows() = default;
 
 QtWindows::~QtWindows() = default;
 
-void QtWindows::yield() { QCoreApplication::processEvents(); }
+// What the program asked of the windows is carried out at this yield, as every posted event
+// is; events from outside are handled when their time is due (EventPacing).
+void QtWindows::yield() {
+  if (m_stage) m_stage->repaintWhenDue();
+  if (m_pacing.isDue()) {
+    processEvents();
+  } else {
+    QCoreApplication::sendPostedEvents();
+  }
+}
+
+void QtWindows::processEvents() {
+  QCoreApplication::processEvents();
+  m_pacing.processed();
+}
 
 void QtWindows::paintPending() {
   if (m_stage) m_stage->paintPending();
@@ -51,25 +65,35 @@ void QtWindows::paintPending() {
 
 void QtWindows::waitForClick(WindowId awaited) {
   if (m_clickSource) {
-    yield();
+    processEvents();
     m_relay.clicked(m_clickSource->next(awaited));
     return;
   }
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  m_pacing.processed();
 }
 
 StageWindow& QtWindows::stage() {
-  if (!m_stage) m_stage = std::make_unique<StageWindow>(m_relay);
+  if (!m_stage) {
+    m_stage = std::make_unique<StageWindow>(m_relay, m_pacing);
+    m_pacing.dueNow();
+  }
   return *m_stage;
 }
 
 TextWindow& QtWindows::text() {
-  if (!m_text) m_text = std::make_unique<TextWindow>(m_relay);
+  if (!m_text) {
+    m_text = std::make_unique<TextWindow>(m_relay);
+    m_pacing.dueNow();
+  }
   return *m_text;
 }
 
 PictureWindow& QtWindows::picture() {
-  if (!m_picture) m_picture = std::make_unique<PictureWindow>(m_relay);
+  if (!m_picture) {
+    m_picture = std::make_unique<PictureWindow>(m_relay);
+    m_pacing.dueNow();
+  }
   return *m_picture;
 }
 
@@ -105,6 +129,7 @@ QImage& QtWindows::slot(int number) {
 bool QtWindows::exists(WindowId window) const { return existing(window) != nullptr; }
 
 void QtWindows::destroy(WindowId window) {
+  m_pacing.dueNow();
   switch (window) {
     case WindowId::Stage:
       m_stage.reset();
@@ -124,6 +149,7 @@ bool QtWindows::isVisible(WindowId window) const {
 }
 
 void QtWindows::show(WindowId window) {
+  m_pacing.dueNow();
   switch (window) {
     case WindowId::Stage:
       stage().showInFront();
@@ -138,6 +164,7 @@ void QtWindows::show(WindowId window) {
 }
 
 void QtWindows::hide(WindowId window) {
+  m_pacing.dueNow();
   if (window == WindowId::Stage) {
     stage().hideStage();
   } else {
@@ -146,6 +173,7 @@ void QtWindows::hide(WindowId window) {
 }
 
 void QtWindows::setWindowState(WindowId window, WindowState state) {
+  m_pacing.dueNow();
   if (window == WindowId::Stage) {
     stage().setState(state);
     return;
@@ -157,6 +185,7 @@ void QtWindows::setWindowState(WindowId window, WindowState state) {
 
 void QtWindows::moveTwips(WindowId window, double left, double top) {
   const QPoint topLeft(positionPixel(left, twipsPerPixelX()), positionPixel(top, twipsPerPixelY()));
+  m_pacing.dueNow();
   if (window == WindowId::Stage) {
     stage().moveNormalBounds(topLeft);
   } else {
@@ -166,6 +195,7 @@ void QtWindows::moveTwips(WindowId window, double left, double top) {
 
 void QtWindows::setWidthTwips(WindowId window, double width) {
   const int pixels = sizePixel(width, twipsPerPixelX());
+  m_pacing.dueNow();
   if (window == WindowId::Stage) {
     stage().setNormalWidth(pixels);
   } else {
@@ -176,6 +206,7 @@ void QtWindows::setWidthTwips(WindowId window, double width) {
 
 void QtWindows::setHeightTwips(WindowId window, double height) {
   const int pixels = sizePixel(height, twipsPerPixelY());
+  m_pacing.dueNow();
   if (window == WindowId::Stage) {
     stage().setNormalHeight(pixels);
   } else {
@@ -236,11 +267,20 @@ void QtWindows::paintPicture(int number, double x, double y) {
   stage().paintPicture(picture, {x, y});
 }
 
-void QtWindows::setLabelText(const Text& label) { text().setLabelText(toQString(label)); }
+void QtWindows::setLabelText(const Text& label) {
+  m_pacing.dueNow();
+  text().setLabelText(toQString(label));
+}
 
-void QtWindows::showSlotInPictureArea(int number) { picture().setPicture(slot(number)); }
+void QtWindows::showSlotInPictureArea(int number) {
+  m_pacing.dueNow();
+  picture().setPicture(slot(number));
+}
 
-void QtWindows::clearPictureArea() { picture().setPicture(QImage()); }
+void QtWindows::clearPictureArea() {
+  m_pacing.dueNow();
+  picture().setPicture(QImage());
+}
 
 // The file is read before the slot is looked up, as the picture is the value
 // that the slot is given.

@@ -8,6 +8,7 @@
 
 #include "host/ClickSource.h"
 #include "host/Host.h"
+#include "host/qt/EventPacing.h"
 #include "host/qt/EventRelay.h"
 
 namespace wendro {
@@ -87,8 +88,11 @@ class QtWindows : public Windows {
   QWidget& widget(WindowId window);
   QWidget* existing(WindowId window) const;
   QImage& slot(int number);
+  // Processes every pending event.
+  void processEvents();
 
   EventRelay m_relay;
+  EventPacing m_pacing;
   ClickSource* m_clickSource = nullptr;
   std::unique_ptr<StageWindow> m_stage;
   std::unique_ptr<TextWindow> m_text;

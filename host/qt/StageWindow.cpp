@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "host/qt/PixelLine.h"
 #include "host/qt/Pixels.h"
 #include "host/qt/ScreenMeasures.h"
 #include "host/qt/WindowFront.h"
@@ -38,8 +39,8 @@ QRect outlineArea(QPoint a, QPoint b) { return spanning(a, b).adjusted(-1, -1, 1
 
 }  // namespace
 
-StageWindow::StageWindow(const EventRelay& relay)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_relay(relay) {
+StageWindow::StageWindow(const EventRelay& relay, EventPacing& pacing)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_relay(relay), m_pacing(pacing) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
@@ -99,34 +100,48 @@ void StageWindow::showInFront() {
 
 void StageWindow::hideStage() {
   hide();
-  m_pendingRepaint = QRegion();
+  closePainter();
+  m_pendingRepaint = QRect();
   // What only the screen held is gone; the next showing repaints from the
   // persistent picture.
   m_screenHeld = false;
   m_screen = QImage();
 }
 
-template <typename Area, typename Paint>
-void StageWindow::draw(Area&& area, Paint&& paint) {
-  QImage* target = &m_persistent;
-  if (!m_persistentDrawing) {
-    if (!isVisible()) return;
-    if (!m_screenHeld) {
-      m_screen = m_persistent;
-      m_screenHeld = true;
-    }
-    target = &m_screen;
+QImage* StageWindow::drawingTarget() {
+  if (m_persistentDrawing) return &m_persistent;
+  if (!isVisible()) return nullptr;
+  if (!m_screenHeld) {
+    // The copy must not share pixels with a picture that a painter writes to.
+    closePainter();
+    m_screen = m_persistent;
+    m_screenHeld = true;
   }
-  {
-    QPainter painter(target);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    paint(painter);
-  }
-  if (isVisible()) repaintSoon(QRegion(area()).intersected(rect()));
+  return &m_screen;
 }
 
-void StageWindow::repaintSoon(const QRegion& area) {
-  m_pendingRepaint += area;
+template <typename Area, typename Paint>
+void StageWindow::draw(Area&& area, Paint&& paint) {
+  QImage* target = drawingTarget();
+  if (!target) return;
+  paint(*target);
+  if (isVisible()) repaintSoon(area().intersected(rect()));
+}
+
+QPainter& StageWindow::painterOn(QImage& target) {
+  if (m_painter.isActive() && m_painter.device() == &target) return m_painter;
+  closePainter();
+  m_painter.begin(&target);
+  m_painter.setRenderHint(QPainter::Antialiasing, false);
+  return m_painter;
+}
+
+void StageWindow::closePainter() const {
+  if (m_painter.isActive()) m_painter.end();
+}
+
+void StageWindow::repaintSoon(const QRect& area) {
+  m_pendingRepaint |= area;
   if (!m_sinceRepaint.isValid() || m_sinceRepaint.elapsed() >= kFrameMilliseconds) {
     repaintPending();
   } else if (!m_repaintTimer.isActive()) {
@@ -134,11 +149,25 @@ void StageWindow::repaintSoon(const QRegion& area) {
   }
 }
 
+void StageWindow::repaintWhenDue() {
+  if (m_repaintTimer.isActive() && m_sinceRepaint.elapsed() >= kFrameMilliseconds) {
+    repaintPending();
+  }
+}
+
 void StageWindow::repaintPending() {
   m_repaintTimer.stop();
-  if (!m_pendingRepaint.isEmpty()) update(m_pendingRepaint);
-  m_pendingRepaint = QRegion();
+  if (!m_pendingRepaint.isEmpty()) {
+    update(m_pendingRepaint);
+    m_pacing.dueNow();
+  }
+  m_pendingRepaint = QRect();
   m_sinceRepaint.restart();
+}
+
+void StageWindow::repaintAll() {
+  update();
+  m_pacing.dueNow();
 }
 
 void StageWindow::paintPending() {
@@ -153,29 +182,22 @@ void StageWindow::drawLine(PointF from, PointF to, QColor colour) {
   const QPoint a = toPixelPoint(from);
   const QPoint b = toPixelPoint(to);
   draw([&] { return outlineArea(a, b); },
-       [&](QPainter& painter) {
-         painter.setPen(QPen(colour, 1));
-         painter.drawLine(a, b);
-       });
+       [&](QImage& target) { drawPixelLine(target, a, b, colour.rgb()); });
   m_position = to;
 }
 
 void StageWindow::drawBox(PointF corner, PointF opposite, QColor colour) {
   const QPoint a = toPixelPoint(corner);
   const QPoint b = toPixelPoint(opposite);
-  // The four sides, so that a large box does not repaint its inside.
-  const auto sides = [&] {
-    const QPoint c(b.x(), a.y());
-    const QPoint d(a.x(), b.y());
-    return QRegion(outlineArea(a, c)) + outlineArea(c, b) + outlineArea(b, d) + outlineArea(d, a);
-  };
-  draw(sides, [&](QPainter& painter) {
-    painter.setPen(QPen(colour, 1));
-    painter.setBrush(Qt::NoBrush);
-    const QRect box = spanning(a, b);
-    // The outline runs through both corners.
-    painter.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
-  });
+  draw([&] { return outlineArea(a, b); },
+       [&](QImage& target) {
+         QPainter& painter = painterOn(target);
+         painter.setPen(QPen(colour, 1));
+         painter.setBrush(Qt::NoBrush);
+         const QRect box = spanning(a, b);
+         // The outline runs through both corners.
+         painter.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+       });
   m_position = opposite;
 }
 
@@ -183,7 +205,8 @@ void StageWindow::drawCircle(PointF centre, double radius, QColor colour) {
   const QPoint c = toPixelPoint(centre);
   const int r = std::abs(toPixel(radius));
   draw([&] { return outlineArea(c - QPoint(r, r), c + QPoint(r, r)); },
-       [&](QPainter& painter) {
+       [&](QImage& target) {
+         QPainter& painter = painterOn(target);
          painter.setPen(QPen(colour, 1));
          painter.setBrush(Qt::NoBrush);
          painter.drawEllipse(c, r, r);
@@ -194,7 +217,8 @@ void StageWindow::drawCircle(PointF centre, double radius, QColor colour) {
 void StageWindow::pointInBackColour(PointF point) {
   const QPoint p = toPixelPoint(point);
   draw([&] { return QRect(p, QSize(1, 1)); },
-       [&](QPainter& painter) {
+       [&](QImage& target) {
+         QPainter& painter = painterOn(target);
          painter.setPen(QPen(m_backColour, 1));
          painter.drawPoint(p);
        });
@@ -209,7 +233,8 @@ void StageWindow::printText(const QString& text) {
     const QRect area = metrics.boundingRect(text).translated(baseline).united(
         QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())));
     draw([&] { return area.adjusted(-1, -1, 1, 1); },
-         [&](QPainter& painter) {
+         [&](QImage& target) {
+           QPainter& painter = painterOn(target);
            painter.setPen(m_textColour);
            painter.setFont(m_font);
            painter.drawText(baseline, text);
@@ -221,15 +246,16 @@ void StageWindow::printText(const QString& text) {
 void StageWindow::paintPicture(const QImage& picture, PointF topLeft) {
   const QPoint p = toPixelPoint(topLeft);
   draw([&] { return QRect(p, picture.size()); },
-       [&](QPainter& painter) { painter.drawImage(p, picture); });
+       [&](QImage& target) { painterOn(target).drawImage(p, picture); });
 }
 
 void StageWindow::setBackColour(QColor colour) {
+  closePainter();
   m_backColour = colour;
   m_persistent.fill(colour);
   m_screen = QImage();
   m_screenHeld = false;
-  update();
+  repaintAll();
 }
 
 void StageWindow::setFontName(const QString& name) { m_font.setFamily(name); }
@@ -241,6 +267,7 @@ void StageWindow::setFontSize(double points) {
 
 void StageWindow::setPersistentDrawing(bool on) {
   if (on && m_screenHeld) {
+    closePainter();
     m_persistent = m_screen;
     m_screen = QImage();
     m_screenHeld = false;
@@ -254,6 +281,7 @@ QSize StageWindow::insideSize() const {
 }
 
 QImage StageWindow::picture() const {
+  closePainter();
   const QRect inside(QPoint(0, 0), insideSize());
   QImage result(inside.size(), QImage::Format_RGB32);
   result.fill(m_backColour);
@@ -263,6 +291,7 @@ QImage StageWindow::picture() const {
 }
 
 void StageWindow::paintEvent(QPaintEvent* event) {
+  closePainter();
   QPainter painter(this);
   const QImage& shown = shownPicture();
   const QRect area = event->rect();
@@ -282,6 +311,7 @@ void StageWindow::ensureCanvas(QSize size) {
   const QSize limit = screenGeometry().size().expandedTo(QSize(kCanvasLimit, kCanvasLimit));
   const QSize wanted = size.expandedTo(m_persistent.size()).boundedTo(limit);
   if (wanted == m_persistent.size()) return;
+  closePainter();
   const auto grown = [&](const QImage& old) {
     QImage image(wanted, QImage::Format_RGB32);
     image.fill(m_backColour);

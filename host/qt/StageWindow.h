@@ -5,12 +5,13 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
-#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
 #include "host/Host.h"
+#include "host/qt/EventPacing.h"
 #include "host/qt/EventRelay.h"
 
 namespace wendro {
@@ -24,9 +25,13 @@ namespace wendro {
 // stage loses what only the screen held. Switching persistent drawing on
 // keeps what the screen shows; switching it off keeps the persistent picture
 // as what a repaint restores.
+//
+// A painter stays open on the picture that drawing goes to, from one drawing statement to the
+// next; it is closed before anything reads, copies, fills or replaces a picture. Lines are
+// written into the picture directly.
 class StageWindow : public QWidget {
  public:
-  explicit StageWindow(const EventRelay& relay);
+  StageWindow(const EventRelay& relay, EventPacing& pacing);
 
   // Placement. Changing the state of a hidden stage does not show it.
   void setState(WindowState state);
@@ -40,6 +45,9 @@ class StageWindow : public QWidget {
   // Paints at once what was drawn since the last repaint, for the moments
   // when the run is about to wait without handling events.
   void paintPending();
+  // Asks for the repaint of what was drawn when its frame is over: at a yield, which
+  // may come before the frame's timer is handled.
+  void repaintWhenDue();
 
   // Drawing; coordinates are stage pixels.
   void drawLine(PointF from, PointF to, QColor colour);
@@ -69,22 +77,30 @@ class StageWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Paints with [paint] where drawing goes now; [area] gives what it may
-  // touch, asked only when the stage is shown and needs repainting there.
+  // The picture that drawing goes to now; null when drawing is lost (a
+  // hidden stage without persistent drawing).
+  QImage* drawingTarget();
+  // Paints with [paint] where drawing goes now, with the painter kept open on
+  // it; [area] gives what it may touch, asked only when the stage is shown.
   template <typename Area, typename Paint>
   void draw(Area&& area, Paint&& paint);
+  QPainter& painterOn(QImage& target);
+  // Ends the painter, so that the pictures may be read, copied or replaced.
+  void closePainter() const;
   const QImage& shownPicture() const { return m_screenHeld ? m_screen : m_persistent; }
   // Asks for [area] to be repainted: at once when the last repaint is a
   // frame ago, else together with what follows when the frame is over, so
   // that a long run of drawing statements reaches the screen once a frame
   // instead of once a statement.
-  void repaintSoon(const QRegion& area);
+  void repaintSoon(const QRect& area);
   void repaintPending();
+  void repaintAll();
   void applyState();
   void ensureCanvas(QSize size);
   QSize insideSize() const;
 
   const EventRelay& m_relay;
+  EventPacing& m_pacing;
   WindowState m_state = WindowState::Maximised;
   QRect m_normalBounds;
   QImage m_persistent;
@@ -95,7 +111,13 @@ class StageWindow : public QWidget {
   QColor m_textColour;
   QFont m_font;
   PointF m_position;
-  QRegion m_pendingRepaint;      // drawn since the last repaint
+  // Open on m_persistent or m_screen between drawing statements; after the
+  // pictures, so that it ends before they go.
+  mutable QPainter m_painter;
+  // Holds what was drawn since the last repaint. One rectangle rather than
+  // the exact region: repainting more of the stage shows the same pixels, and
+  // the rectangle costs nothing per statement.
+  QRect m_pendingRepaint;
   QElapsedTimer m_sinceRepaint;  // since the last repaint was asked for
   QTimer m_repaintTimer;         // ends the frame of the pending repaint
 };

@@ -127,12 +127,14 @@ class FakeFiles : public FileSystem {
   Text currentDirectory() override { return currentFolder; }
   bool findFirstFile(const Text&) override { return false; }
   Text windowsDirectory() override { return windowsFolder; }
-  Text programFolder() override { return u"/opt/wendro"; }
+  Text programFolder() override { return programFolderPath; }
   Text programName() override { return u"wendro"; }
+  Text programFile() override { return u"wendro"; }
 
   std::map<Text, Text> files;  // path -> content
   Text windowsFolder = u"/win";
   Text currentFolder = u"/home/user";
+  Text programFolderPath = u"/opt/wendro";
   bool storeWritable = true;
   int writes = 0;
   int reads = 0;

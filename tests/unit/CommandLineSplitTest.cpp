@@ -55,5 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
                     // Non-ASCII text passes through as UTF-8.
                     SplitCase{u"p \"ﾌｧｲﾙ 名\"", {"p", "ﾌｧｲﾙ 名"}}));
 
+struct JoinCase {
+  std::vector<std::string> arguments;
+  const char16_t* line;
+};
+
+class CommandLineJoin : public testing::TestWithParam<JoinCase> {};
+
+TEST_P(CommandLineJoin, QuotesWhatNeedsItAndSplitsBack) {
+  const Text line = joinCommandLine(GetParam().arguments);
+  EXPECT_EQ(line, GetParam().line);
+  std::vector<std::string> parts = splitCommandLine(u"program " + line);
+  parts.erase(parts.begin());
+  EXPECT_EQ(parts, GetParam().arguments) << toUtf8(line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineJoin,
+    testing::Values(JoinCase{{}, u""}, JoinCase{{"one"}, u"one"},
+                    JoinCase{{"-style", "fusion", "x.prg"}, u"-style fusion x.prg"},
+                    JoinCase{{"two words", "tab\there"}, u"\"two words\" \"tab\there\""},
+                    JoinCase{{"", "x"}, u"\"\" x"}, JoinCase{{"c:\\dir\\"}, u"c:\\dir\\"},
+                    // Backslashes are doubled only before a quote, the closing one included.
+                    JoinCase{{"c:\\my dir\\"}, u"\"c:\\my dir\\\\\""},
+                    JoinCase{{"say \"hi\""}, u"\"say \\\"hi\\\"\""},
+                    JoinCase{{"a\\\"b"}, u"\"a\\\\\\\"b\""},
+                    JoinCase{{"あいう", "ﾌｧｲﾙ 名"}, u"あいう \"ﾌｧｲﾙ 名\""}));
+
 }  // namespace
 }  // namespace wendro

@@ -1,15 +1,13 @@
 // The fast paths against the text paths: random programs over numbers at the edges, run with
-// the engine's fast paths on and off (EnginePolicy::fastPaths), must show the same boxes,
-// make the same requests and leave the same variables, statement by statement.
+// the engine's fast paths on and off (EnginePolicy::fastPaths) in the editor's engine and,
+// built, in the stand-alone runtime's, must show the same boxes, make the same requests and
+// leave the same variables, statement by statement.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "commands/Commands.h"
-#include "engine/Engine.h"
-#include "fake/FakeHost.h"
-#include "fake/RuntimeDifferences.h"
+#include "unit/BuiltProgram.h"
 
 namespace wendro::testing {
 namespace {
@@ -186,23 +184,37 @@ class WatchingFrontend : public PlainFrontend {
 
 Text buttonsOf(Buttons buttons) { return ascii(std::to_string(static_cast<int>(buttons))); }
 
+// Runs [program] in the editor's engine, or built and run by the stand-alone runtime's engine,
+// which ends the process at its first failure.
 Outcome runOnce(const Text& program, bool fastPaths, bool runtime, int mode, bool watch) {
   FakeHost fake;
   fake.clock.randoms = {0.5f, 0.99999994f, 0.1f, 0.0f, 0.75f, 0.3f};
+  EndingProcesses processes;
+  Host host{fake.windows, fake.dialogs, fake.sound, fake.files, processes, fake.clock};
   Outcome outcome;
   WatchingFrontend frontend(fake.dialogs, outcome, watch);
-  EnginePolicy policy = runtime ? runtimeDifferences() : EnginePolicy();
+  EnginePolicy policy = runtime ? runtimePolicy() : EnginePolicy();
   policy.fastPaths = fastPaths;
-  Engine engine(fake.host, frontend, policy);
+  Engine engine(host, frontend, policy);
   frontend.engine = &engine;
   installAllCommands(engine);
-  engine.state().ErrorMode = static_cast<std::int16_t>(mode);
-  engine.StartRun(program);
+  engine.state().ErrorMode = static_cast<std::int16_t>(runtime ? 2 : mode);
+  try {
+    if (runtime) {
+      engine.RunStore(program);
+    } else {
+      engine.StartRun(program);
+    }
+  } catch (const ProcessEnded& ended) {
+    outcome.seen.push_back(u"ended " + ascii(std::to_string(ended.status)));
+  }
   for (const Box& box : fake.dialogs.boxes) {
     outcome.seen.push_back(u"box " + box.title + u"|" + box.text + u"|" + buttonsOf(box.buttons));
   }
   for (const Text& request : fake.sound.requests) outcome.seen.push_back(request);
   for (const std::string& call : fake.windows.calls) outcome.seen.push_back(ascii(call));
+  for (const int flags : processes.power)
+    outcome.seen.push_back(u"power " + ascii(std::to_string(flags)));
   outcome.seen.push_back(u"statements " + ascii(std::to_string(engine.statementsExecuted())) +
                          u" outcome " +
                          ascii(std::to_string(static_cast<int>(engine.lastOutcome()))) +
@@ -211,17 +223,33 @@ Outcome runOnce(const Text& program, bool fastPaths, bool runtime, int mode, boo
   return outcome;
 }
 
+// [program] as a built program runs it, when the builder accepts it.
+std::optional<Text> built(const Text& program) {
+  FakeFiles files;
+  FakeDialogs dialogs;
+  if (!EncodeProgram(program, files, dialogs)) return std::nullopt;
+  const Text store = files.store();
+  return DecodeProgram(store.substr(0, store.size() - 2));
+}
+
 TEST(FastPaths, RandomProgramsRunAsTheirTextsDo) {
   ProgramMaker maker(20261221);
   // The programs must reach what they are made to test: variables left holding numbers, and
   // failures reported.
   int leftNumbers = 0;
   int failures = 0;
+  int runtimes = 0;
   for (int round = 0; round < 4000; ++round) {
-    const Text program = maker.program();
+    Text program = maker.program();
     const bool runtime = maker.pick(4) == 0;
     const int mode = maker.pick(3);
     const bool watch = maker.pick(2) == 0;
+    if (runtime) {
+      const std::optional<Text> decoded = built(program);
+      if (!decoded) continue;
+      program = *decoded;
+      ++runtimes;
+    }
     const Outcome fast = runOnce(program, true, runtime, mode, watch);
     const Outcome text = runOnce(program, false, runtime, mode, watch);
     ASSERT_EQ(fast.seen, text.seen) << "mode " << mode << (runtime ? " runtime" : " editor")
@@ -238,6 +266,7 @@ TEST(FastPaths, RandomProgramsRunAsTheirTextsDo) {
   }
   EXPECT_GT(leftNumbers, 400);
   EXPECT_GT(failures, 1000);
+  EXPECT_GT(runtimes, 800);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "commands/Commands.h"
 #include "engine/Engine.h"
 #include "fake/FakeHost.h"
-#include "fake/RuntimeDifferences.h"
+#include "unit/BuiltProgram.h"
 
 namespace wendro::testing {
 namespace {
@@ -191,9 +191,15 @@ TEST_F(FileCommands, ChangeIsRefusedInTheEditor) {
   EXPECT_EQ(messages()[0], u" 2 行目：change 命令は編集時には行われません");
 }
 
+// The runtime's differences, with the editor's report of failures.
 class ChangeInRuntime : public FileCommands {
  protected:
-  ChangeInRuntime() : FileCommands(runtimeDifferences()) {}
+  ChangeInRuntime() : FileCommands(runtimePolicy(editorReporter())) {}
+  // Runs [program] built, in error mode 0.
+  void run(const Text& program) {
+    engine.state().ErrorMode = 0;
+    engine.RunStore(builtProgram(program));
+  }
 };
 
 TEST_F(ChangeInRuntime, StartsTheProgramThenEnds) {

@@ -2,6 +2,7 @@
 // which are answered without loading anything.
 #include <gtest/gtest.h>
 
+#include "fake/FakeFileDialogs.h"
 #include "fake/FakeHost.h"
 #include "host/desktop/LazyParts.h"
 
@@ -12,10 +13,12 @@ namespace {
 struct FakeGui : GuiParts {
   Windows& windows() override { return fakeWindows; }
   Dialogs& dialogs() override { return fakeDialogs; }
+  FileDialogs& fileDialogs() override { return fakeFileDialogs; }
   void paintPending() override { ++paints; }
   bool saveStagePng(const std::string&) override { return true; }
   FakeWindows fakeWindows;
   FakeDialogs fakeDialogs;
+  FakeFileDialogs fakeFileDialogs;
   int paints = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "host/Failure.h"
@@ -275,6 +276,14 @@ TEST_F(PosixFileOps, FindFirstFileInTheCurrentFolder) {
 TEST_F(PosixFileOps, FindFirstFileInAMissingFolderIsMissingPath) {
   EXPECT_EQ(failureOf([&] { m_files.findFirstFile(text(m_folder / "none/*.txt")); }),
             failure::kPathNotFound);
+}
+
+TEST_F(PosixFileOps, TheRunningProgramsFolderFileAndName) {
+  // A built program's NAME.exe gives NAME; this test program has no extension.
+  EXPECT_EQ(m_files.programFolder() + u"/" + m_files.programFile(),
+            text(std::filesystem::canonical("/proc/self/exe").string()));
+  EXPECT_EQ(m_files.programFile(), u"unit_tests");
+  EXPECT_EQ(m_files.programName(), u"unit_tests");
 }
 
 }  // namespace

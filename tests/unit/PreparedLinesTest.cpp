@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/PreparedLine.h"
-#include "fake/RuntimeDifferences.h"
+#include "standalone/RuntimePolicy.h"
 #include "unit/EngineFixture.h"
 
 namespace wendro::testing {
@@ -129,7 +129,7 @@ TEST_F(PreparedStatementTest, WhichStatementsArePreparedAsOperations) {
 
 TEST_F(PreparedStatementTest, TheStandaloneRuntimesFormsArePreparedToo) {
   PlainFrontend plain;
-  Engine runtime(fake.host, plain, runtimeDifferences());
+  Engine runtime(fake.host, plain, runtimePolicy(editorReporter()));
   runtime.prepare(u"ab=5;x", Preparation::Repeated, line);
   ASSERT_TRUE(line.statement);
   EXPECT_EQ(line.statement->operation.slot, 2);

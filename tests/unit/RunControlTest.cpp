@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Messages.h"
-#include "fake/RuntimeDifferences.h"
+#include "unit/BuiltProgram.h"
 #include "unit/EngineFixture.h"
 
 namespace wendro::testing {
@@ -213,9 +213,9 @@ TEST_F(RunControlTest, StandaloneRunsSystemStatementsAndFailsInvalidLines) {
     void report(Engine&, int number) override { numbers.push_back(number); }
     std::vector<int> numbers;
   } recorder;
-  Engine runtime(fake.host, frontend, runtimeDifferences(recorder));
+  Engine runtime(fake.host, frontend, runtimePolicy(recorder));
   installAllCommands(runtime);
-  runtime.StartRun(u"!reboot\r\n!down\r\nnothing here\r\n");
+  runtime.RunStore(builtProgram(u"!reboot\r\n!down\r\nnothing here\r\n"));
   EXPECT_EQ(fake.processes.power, (std::vector<int>{67, 1}));
   EXPECT_EQ(recorder.numbers, (std::vector<int>{1005}));
 }

@@ -10,6 +10,7 @@
 #include "host/log/EventLog.h"
 #include "host/posix/PosixClock.h"
 #include "host/terminal/TerminalDialogs.h"
+#include "host/terminal/TerminalFileDialogs.h"
 #include "unit/ScratchFolder.h"
 
 namespace wendro {
@@ -64,6 +65,53 @@ TEST(TerminalDialogs, OkBoxReadsNoInput) {
   EXPECT_EQ(std::string(printed, got).substr(0, 8), "[t]\na\nb\n");
   std::fclose(in);
   std::fclose(out);
+}
+
+TEST(TerminalFileDialogs, ReadAPathAsOneLineAndCancelOnAnEmptyOneOrTheEnd) {
+  std::string input = "/tmp/a b.prg\r\n\n/x\n";
+  std::FILE* in = fmemopen(input.data(), input.size(), "r");
+  std::FILE* out = std::tmpfile();
+  TerminalFileDialogs dialogs(in, out);
+  EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Open, u"f|*.*|", 1),
+            std::optional<Text>(u"/tmp/a b.prg"));
+  EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Save, u"f|*.*|", 1), std::nullopt);
+  EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Save, u"f|*.*|", 1), std::optional<Text>(u"/x"));
+  EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Open, u"f|*.*|", 1), std::nullopt);
+  EXPECT_EQ(dialogs.chooseFont(), std::nullopt);
+  std::fclose(in);
+  std::fclose(out);
+}
+
+// File dialogs answered from a list.
+class ListedFileDialogs : public FileDialogs {
+ public:
+  std::optional<Text> chooseFile(FileDialogKind, const Text&, int) override {
+    std::optional<Text> answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+  std::optional<FontChoice> chooseFont() override { return std::nullopt; }
+  std::vector<std::optional<Text>> answers;
+};
+
+TEST(EventLog, LogsEachFileDialogWithItsAnswer) {
+  testing_support::ScratchFolder folder;
+  const std::string path = folder / "events.jsonl";
+  {
+    EventLog log(path);
+    ListedFileDialogs inner;
+    inner.answers = {Text(u"/w/ゲーム.prg"), std::nullopt};
+    LoggingFileDialogs dialogs(inner, log);
+    EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Open, u"f|*.*|", 2),
+              std::optional<Text>(u"/w/ゲーム.prg"));
+    EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Save, u"f|*.*|", 2), std::nullopt);
+  }
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(),
+            "{\"event\":\"filedialog\",\"kind\":\"open\",\"answer\":\"/w/ゲーム.prg\"}\n"
+            "{\"event\":\"filedialog\",\"kind\":\"save\",\"answer\":null}\n");
 }
 
 TEST(EventLog, WritesOneObjectALineWithControlCharactersEscaped) {

@@ -2,7 +2,7 @@
 // runtime's forms.
 #include <gtest/gtest.h>
 
-#include "fake/RuntimeDifferences.h"
+#include "unit/BuiltProgram.h"
 #include "unit/EngineFixture.h"
 
 namespace wendro::testing {
@@ -105,10 +105,9 @@ TEST_F(VariablesTest, RandomSetsTheRangeAndReseedsFirst) {
 }
 
 TEST_F(VariablesTest, StandaloneCutsAtSemicolonAndTakesTheLastLetter) {
-  Engine runtime(fake.host, frontend, runtimeDifferences());
+  Engine runtime(fake.host, frontend, runtimePolicy());
   installAllCommands(runtime);
-  runtime.state().ErrorMode = 0;
-  runtime.StartRun(u"a=5;ignored\r\nb=1\r\nb+2;x\r\nmsg($a $b,t)\r\n");
+  runtime.RunStore(builtProgram(u"a=5;ignored\r\nb=1\r\nb+2;x\r\nmsg($a $b,t)\r\n"));
   EXPECT_EQ(fake.dialogs.boxes.back().text, u"5  3");
 }
 

@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "host/GuiParts.h"
+#include "host/qt/AccessibilityBus.h"
 #include "host/qt/Fonts.h"
 #include "host/qt/OffscreenScreen.h"
 #include "host/qt/QtDialogs.h"
+#include "host/qt/QtFileDialogs.h"
 #include "host/qt/QtWindows.h"
 
 namespace wendro {
@@ -42,10 +44,15 @@ struct NoiseFilter {
   }
 };
 
-// A headless run's screen, chosen before the application object is made.
+// A headless run's screen, chosen before the application object is made; a run on the
+// display finds the accessibility bus started, so that screen readers can read its windows.
 struct HeadlessScreen {
   explicit HeadlessScreen(bool headless) {
-    if (headless) offscreen.emplace();
+    if (headless) {
+      offscreen.emplace();
+    } else {
+      startAccessibilityBus();
+    }
   }
   std::optional<OffscreenScreen> offscreen;
 };
@@ -75,6 +82,7 @@ class QtGui : public GuiParts {
 
   Windows& windows() override { return m_windows; }
   Dialogs& dialogs() override { return m_dialogs; }
+  FileDialogs& fileDialogs() override { return m_fileDialogs; }
   void paintPending() override { m_windows.paintPending(); }
   bool saveStagePng(const std::string& path) override {
     return !m_windows.stageWindow() || m_windows.saveStagePng(path);
@@ -88,6 +96,7 @@ class QtGui : public GuiParts {
   QTranslator m_translator;
   QtWindows m_windows;
   QtDialogs m_dialogs;
+  QtFileDialogs m_fileDialogs;
 };
 
 }  // namespace

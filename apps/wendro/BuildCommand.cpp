@@ -1,0 +1,77 @@
+// wendro build: MakeExecutable from the terminal, with the builder's messages on it.
+#include "apps/wendro/BuildCommand.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "host/ProgramFile.h"
+#include "host/desktop/HostOptions.h"
+#include "host/log/EventLog.h"
+#include "host/posix/PosixFileSystem.h"
+#include "host/terminal/TerminalDialogs.h"
+#include "standalone/MakeExecutable.h"
+
+namespace wendro {
+namespace {
+
+constexpr const char* kBuildUsage = "usage: wendro build [--out DIR] PROGRAM.prg\n";
+
+int usage(const std::string& problem) {
+  std::fprintf(stderr, "wendro: %s\n", problem.c_str());
+  std::fputs(kBuildUsage, stderr);
+  return 2;
+}
+
+}  // namespace
+
+int buildCommand(int argc, char** argv) {
+  std::string out;
+  std::string program;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--out") {
+      if (i + 1 >= argc) return usage("--out needs a value");
+      out = argv[++i];
+    } else if (arg.rfind("--", 0) == 0) {
+      return usage("unknown option " + arg);
+    } else if (program.empty()) {
+      program = arg;
+    } else {
+      return usage("only one program file can be built");
+    }
+  }
+  if (program.empty()) return usage("no program file given");
+  const auto text = readProgramFile(program);
+  if (!text) {
+    std::fprintf(stderr, "wendro: cannot read %s: %s\n", program.c_str(), std::strerror(errno));
+    return 2;
+  }
+  const HostOptions options = HostOptions::fromEnvironment();
+  EventLog log(options.eventLog);
+  if (!options.eventLog.empty() && !log.open()) {
+    std::fprintf(stderr, "wendro: cannot write the event log %s: %s\n", options.eventLog.c_str(),
+                 std::strerror(errno));
+    return 2;
+  }
+  // The folder to build in is made when missing; one that cannot be made is reported by the
+  // build, with the reason.
+  std::error_code ignored;
+  std::filesystem::path folder =
+      out.empty() ? std::filesystem::current_path(ignored) : std::filesystem::path(out);
+  std::filesystem::create_directories(folder, ignored);
+  folder = std::filesystem::absolute(folder, ignored);
+  // Messages printed to a closed output must not end the build.
+  std::signal(SIGPIPE, SIG_IGN);
+  TerminalDialogs terminal;
+  LoggingDialogs dialogs(terminal, log);
+  PosixFileSystem files;
+  const bool built = MakeExecutable(fromUtf8(program), *text,
+                                    fromUtf8(folder.lexically_normal().string()), files, dialogs);
+  return built ? 0 : 1;
+}
+
+}  // namespace wendro

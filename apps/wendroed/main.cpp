@@ -1,0 +1,55 @@
+// wendroed: the editor, where programs are written, opened, saved and run.
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "editor/StartEditor.h"
+#include "host/desktop/DesktopHost.h"
+#include "standalone/MakeExecutable.h"
+
+namespace {
+
+using namespace wendro;
+
+// MakeEXE: the program built into a folder beside the editor, with the runtime beside it.
+class EditorBuilder : public ExecutableBuilder {
+ public:
+  explicit EditorBuilder(Host& host) : m_host(host) {}
+  bool build(const Text& currentPath, const Text& editorText) override {
+    return MakeExecutable(currentPath, editorText, m_host.files.programFolder(), m_host.files,
+                          m_host.dialogs);
+  }
+
+ private:
+  Host& m_host;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The command line is taken whole before the application object sees it: the arguments
+  // after the program's name, joined by one blank, as the shell has already split them.
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+  // Terminal boxes printed to a closed output must not end the editor.
+  std::signal(SIGPIPE, SIG_IGN);
+  const HostOptions options = HostOptions::fromEnvironment();
+  std::string problem;
+  // The editor's own windows need the toolkit from the start: its windowed and sound parts
+  // are linked in and opened at once.
+  const auto desktop = DesktopHost::create(options, argv[0], problem,
+                                           {.gui = &wendro_open_gui, .sound = &wendro_open_sound});
+  if (!desktop) {
+    std::fprintf(stderr, "wendroed: %s\n", problem.c_str());
+    return 2;
+  }
+  desktop->gui();
+  EditorBuilder builder(desktop->host());
+  return StartEditor(fromUtf8(commandLine), {.host = desktop->host(),
+                                             .fileDialogs = desktop->fileDialogs(),
+                                             .builder = builder,
+                                             .commandsFromInput = options.headless});
+}

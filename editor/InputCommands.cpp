@@ -1,0 +1,62 @@
+// Menu commands read from standard input.
+#include "editor/InputCommands.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <string>
+
+#include "editor/EditorWindow.h"
+
+namespace wendro {
+
+InputCommands::InputCommands(EditorWindow& editor, std::FILE* input)
+    : QObject(&editor), m_editor(editor), m_input(input) {}
+
+void InputCommands::start() { QTimer::singleShot(0, this, &InputCommands::next); }
+
+void InputCommands::next() {
+  std::fputs("[editor] command: ", stdout);
+  std::fflush(stdout);
+  std::string line;
+  int c = 0;
+  bool any = false;
+  while ((c = std::fgetc(m_input)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!any) {
+    std::fputs("\n", stdout);
+    m_editor.close();
+    if (m_editor.isVisible()) {
+      std::fputs("wendroed: input ended with unsaved text in the editor\n", stderr);
+      QCoreApplication::exit(1);
+    }
+    return;
+  }
+  const QString name = QString::fromStdString(line).trimmed();
+  if (!name.isEmpty() && !carryOut(name)) {
+    std::fprintf(stderr, "wendroed: no menu entry or button %s\n", line.c_str());
+  }
+  start();
+}
+
+bool InputCommands::carryOut(const QString& name) {
+  if (QAction* entry = m_editor.findChild<QAction*>(name)) {
+    entry->trigger();
+    return true;
+  }
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (auto* button = window->findChild<QAbstractButton*>(name)) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace wendro

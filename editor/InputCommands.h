@@ -1,0 +1,32 @@
+// Menu commands read from standard input, for an editor whose window no one can see.
+#pragma once
+
+#include <QObject>
+#include <cstdio>
+
+namespace wendro {
+
+class EditorWindow;
+
+// Reads one line at a time while the editor is idle: the control name of a menu entry
+// ("RUN", "OVERWRITE", "end") chooses it, and the name of a button of an open window
+// ("Command1") clicks it. The end of input closes the editor window; when that close is
+// refused to keep unsaved text, the editor still ends, with status 1 and a word on standard
+// error, since no one is left to answer.
+class InputCommands : public QObject {
+ public:
+  InputCommands(EditorWindow& editor, std::FILE* input = stdin);
+
+  // Reads the first command once the editor is idle.
+  void start();
+
+ private:
+  void next();
+  // Carries out one command; false when it names nothing.
+  bool carryOut(const QString& name);
+
+  EditorWindow& m_editor;
+  std::FILE* m_input;
+};
+
+}  // namespace wendro

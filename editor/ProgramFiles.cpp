@@ -1,0 +1,150 @@
+// Program files as the editor reads and writes them, and the paths it accepts as programs.
+#include "editor/ProgramFiles.h"
+
+#include <sys/stat.h>
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+#include "editor/EditorTexts.h"
+#include "engine/ErrorReporter.h"
+#include "engine/Messages.h"
+#include "host/Cp932.h"
+#include "host/Failure.h"
+#include "host/ProgramFile.h"
+#include "host/qt/QtText.h"
+
+namespace wendro {
+namespace {
+
+constexpr TextView kLineEnd = u"\r\n";
+
+bool endsWithLineEnd(TextView text) { return text.ends_with(kLineEnd); }
+
+struct Reason {
+  int error;
+  TextView text;
+};
+
+constexpr Reason kReasons[] = {
+    {EACCES, editor_text::kReasonDenied},   {EPERM, editor_text::kReasonDenied},
+    {ENOSPC, editor_text::kReasonDiskFull}, {EDQUOT, editor_text::kReasonDiskFull},
+    {ENOENT, editor_text::kReasonNoPath},   {ENOTDIR, editor_text::kReasonNoPath},
+    {EROFS, editor_text::kReasonReadOnly},  {EISDIR, editor_text::kReasonFolder},
+};
+
+}  // namespace
+
+Text editorTextFromBytes(std::string_view bytes) {
+  Text text = programText(bytes);
+  if (!text.empty() && !endsWithLineEnd(text)) text += kLineEnd;
+  return text;
+}
+
+std::string programFileBytes(TextView text) {
+  std::string bytes = encodeCp932(text);
+  if (!endsWithLineEnd(text)) bytes += "\r\n";
+  return bytes;
+}
+
+Text failureReason(int error) {
+  for (const Reason& reason : kReasons) {
+    if (reason.error == error) return Text(reason.text);
+  }
+  return fromUtf8(std::strerror(error));
+}
+
+std::optional<Text> ReadProgramFile(const std::string& path, Text& reason) {
+  // Only a plain file is read: a device or a pipe could keep the editor waiting for ever.
+  const QFileInfo info(QString::fromStdString(path));
+  if (info.exists() && !info.isFile()) {
+    reason = failureReason(info.isDir() ? EISDIR : EACCES);
+    return std::nullopt;
+  }
+  std::optional<Text> text = readProgramFile(path);
+  if (!text) {
+    reason = failureReason(errno);
+    return std::nullopt;
+  }
+  if (!text->empty() && !endsWithLineEnd(*text)) *text += kLineEnd;
+  return text;
+}
+
+bool WriteProgramFile(const std::string& path, TextView text, Text& reason) {
+  const std::string bytes = programFileBytes(text);
+  QSaveFile file(QString::fromStdString(path));
+  // A file that cannot be replaced by renaming (for example in a folder that is not
+  // writable) is written in place only when that was allowed; here it is refused, so that
+  // a failure can never leave it half-written.
+  file.setDirectWriteFallback(false);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) {
+    reason = failureReason(errno ? errno : EACCES);
+    return false;
+  }
+  // Every write and the flush are checked: a full disk must not commit a short file.
+  const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  if (written != static_cast<qint64>(bytes.size()) || !file.flush()) {
+    const int error = errno ? errno : ENOSPC;
+    file.cancelWriting();
+    reason = failureReason(error);
+    return false;
+  }
+  if (!file.commit()) {
+    reason = failureReason(errno ? errno : EACCES);
+    return false;
+  }
+  return true;
+}
+
+std::optional<UnstorableCharacter> findUnstorable(TextView text) {
+  std::optional<size_t> position;
+  encodeCp932(text, &position);
+  if (!position) return std::nullopt;
+  UnstorableCharacter found;
+  found.line = 1;
+  size_t lineStart = 0;
+  for (size_t i = 0; i < *position; ++i) {
+    if (text[i] == u'\n') {
+      ++found.line;
+      lineStart = i + 1;
+    }
+  }
+  found.column = 1;
+  for (size_t i = lineStart; i < *position; ++i) {
+    // Both halves of a surrogate pair are one character.
+    if (!(text[i] >= 0xDC00 && text[i] <= 0xDFFF)) ++found.column;
+  }
+  const char16_t unit = text[*position];
+  const bool pair = unit >= 0xD800 && unit <= 0xDBFF && *position + 1 < text.size();
+  found.character = Text(text.substr(*position, pair ? 2 : 1));
+  return found;
+}
+
+Text FileExtension(TextView path) {
+  const size_t dot = path.rfind(u'.');
+  return dot == TextView::npos ? Text() : Text(path.substr(dot + 1));
+}
+
+bool CheckProgramPath(const Text& path, Dialogs& dialogs) {
+  if (path.empty()) return false;
+  struct stat attributes {};
+  if (::stat(toUtf8(path).c_str(), &attributes) != 0) {
+    // Only a path that names nothing is reported; one that cannot be looked at for another
+    // reason is refused silently.
+    if (errno == ENOENT || errno == ENOTDIR) {
+      dialogs.messageBox(Text(editorMessageText(failure::kFileNotFound).value_or(TextView())),
+                         Text(message::kEditorTitle), Buttons::Ok, Icon::Critical, Answer::Ok);
+    }
+    return false;
+  }
+  if (S_ISDIR(attributes.st_mode)) return false;
+  if (fromQString(toQString(FileExtension(path)).toLower()) == u"prg") return true;
+  dialogs.messageBox(path + u"\r\n" + Text(editor_text::kNotProgramFile),
+                     Text(message::kEditorTitle), Buttons::Ok, Icon::Critical, Answer::Ok);
+  return false;
+}
+
+}  // namespace wendro

@@ -1,0 +1,40 @@
+// The editor's settings: the keys of the settings store, their defaults and formats, read and
+// written in the editor's order.
+#pragma once
+
+#include <QSettings>
+#include <memory>
+
+#include "editor/EditorTexts.h"
+#include "host/Text.h"
+
+namespace wendro {
+
+struct EditorSettings {
+  double FormXPos = 200;    // left edge of EDITFORM, twips
+  double FormYPos = 100;    // top edge, twips
+  double FormXSize = 8000;  // width, twips
+  double FormYSize = 6000;  // height, twips
+  int Windowstate = 0;      // 0 normal, 1 minimised, 2 maximised
+  Text Fontface = Text(editor_text::kDefaultFont);
+  double Fontsize = 12;  // points
+  bool Endmes = true;    // Endmessage checked
+  bool Formin = true;    // Formin checked
+  int Errmes = 2;        // the error mode as stored, 0 to 255
+};
+
+// The settings store: the user's "Wendro" file, group "Settings".
+std::unique_ptr<QSettings> openSettingsStore();
+
+// Reads every key; a missing key, or a value that cannot be read as its number or truth
+// value, gives the key's default.
+EditorSettings LoadSettings(QSettings& store);
+
+// Writes every key as text in the editor's order; the size keys only when [withSize] (a
+// maximised window keeps the normal size saved before).
+void SaveSettings(QSettings& store, const EditorSettings& settings, bool withSize);
+
+// A number as the store holds it: decimal, without blanks (12, 10.5).
+QString storedNumber(double value);
+
+}  // namespace wendro

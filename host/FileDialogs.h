@@ -1,0 +1,35 @@
+// The editor's common dialogs: choosing a file to open or save under, and a font.
+#pragma once
+
+#include <optional>
+
+#include "host/Host.h"
+#include "host/Text.h"
+
+namespace wendro {
+
+enum class FileDialogKind { Open, Save };
+
+// What the font dialog gives: name, size, effects, and the text colour where the dialog offers
+// one.
+struct FontChoice {
+  Text name;
+  double points = 0;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  std::optional<Rgb> colour;
+};
+
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // Asks for a file to open or to save under. [filter] is a list of "name|pattern|" pairs;
+  // [selected] is the 1-based pair shown first. The full path chosen, or nothing for Cancel.
+  virtual std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) = 0;
+  // Asks for a font; nothing for Cancel.
+  virtual std::optional<FontChoice> chooseFont() = 0;
+};
+
+}  // namespace wendro

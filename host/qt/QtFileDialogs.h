@@ -1,0 +1,20 @@
+// The open, save and font dialogs on Qt Widgets.
+#pragma once
+
+#include <QStringList>
+
+#include "host/FileDialogs.h"
+
+namespace wendro {
+
+class QtFileDialogs : public FileDialogs {
+ public:
+  std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) override;
+  std::optional<FontChoice> chooseFont() override;
+};
+
+// The "name|pattern|" pairs of [filter] as Qt's name filters. Each shows its name as it
+// stands; "*.*" matches every file, as it does on the system's own platform.
+QStringList nameFilters(const Text& filter);
+
+}  // namespace wendro

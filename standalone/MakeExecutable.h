@@ -1,0 +1,27 @@
+// MakeExecutable: a saved program built into a folder of its own, with a copy of the runtime
+// under the program's name and the encoded program beside it.
+#pragma once
+
+#include "host/Host.h"
+#include "host/Text.h"
+
+namespace wendro {
+
+// The runtime's file, beside the programs that build.
+inline constexpr TextView kRuntimeFile = u"kelpartm.ems";
+
+// The name that the program saved as [currentPath] is built under: its file name (after the
+// last "/" or "\") without the last four characters. When that leaves no usable name (nothing,
+// "." or ".."), the file name without its extension, or else "program".
+Text builtName(TextView currentPath);
+
+// MakeExecutable for the program saved as [currentPath] whose text is [editorText]: encodes
+// the text (EncodeProgram), then makes the folder [buildFolder]/NAME (or uses it as it is),
+// copies the runtime file of the running program's folder to NAME.exe and the program store to
+// NAME.rdf in it, and shows the folder and the program made. A copy that fails is reported:
+// a missing runtime file by the system's message, a folder that cannot be written with the
+// folder and the reason. True when it built.
+bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text& buildFolder,
+                    FileSystem& files, Dialogs& dialogs);
+
+}  // namespace wendro

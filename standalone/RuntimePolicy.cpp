@@ -1,0 +1,66 @@
+// The stand-alone runtime's policy: its recognition of lines and its failure report.
+#include "standalone/RuntimePolicy.h"
+
+#include "engine/Engine.h"
+#include "standalone/CodeTables.h"
+#include "standalone/StandaloneMessages.h"
+
+namespace wendro {
+namespace {
+
+constexpr NumberedMessage kRuntimeMessages[] = {
+    {5, u"ﾊﾟﾗﾒｰﾀ指定エラー"}, {1005, u"無効ステートメント発生"},
+    {6, u"オーバーフロー"},   {7, u"メモリ不足"},
+    {11, u"ｾﾞﾛ除算"},         {53, u"指定のﾌｧｲﾙが見つかりません"},
+    {75, u"無効ﾊﾟｽ指定"},     {76, u"無効ﾊﾟｽ指定"},
+};
+
+constexpr ReportLayout kRuntimeLayout{
+    .messages = kRuntimeMessages,
+    .title = message::kRuntimeTitle,
+    .programNameInFallback = true,
+    .beforeNumber = message::kRuntimeFallback,
+    .closingMessage = message::kEndedByError,
+};
+
+constexpr bool isMarker(Keyword keyword) {
+  return kKeywords[static_cast<size_t>(keyword)].dispatchRank == 0;
+}
+
+int statementOf(TextView lowerLine) {
+  const int keyword = keywordCodeAtStart(lowerLine);
+  if (keyword >= 0) return isMarker(static_cast<Keyword>(keyword)) ? -1 : keyword;
+  for (const KeywordRow& row : kKeywords) {
+    if (row.text.size() == 1 && lowerLine.find(row.text[0]) != TextView::npos) {
+      return static_cast<int>(row.keyword);
+    }
+  }
+  return -1;
+}
+
+std::uint8_t markersOf(TextView lowerLine) {
+  const int keyword = keywordCodeAtStart(lowerLine);
+  return keyword < 0 ? 0 : markerOf(static_cast<Keyword>(keyword));
+}
+
+}  // namespace
+
+LineRecognition codeAtLineStart() { return {&statementOf, &markersOf}; }
+
+ErrorReporter& runtimeReporter() {
+  static TableReporter reporter(kRuntimeLayout);
+  return reporter;
+}
+
+EnginePolicy runtimePolicy(ErrorReporter& reporter) {
+  return {
+      .refusesSystemStatements = false,
+      .invalidStatementFails = true,
+      .cutsAtSemicolon = true,
+      .assignmentLetterBeforeEquals = true,
+      .recognition = codeAtLineStart(),
+      .reporter = &reporter,
+  };
+}
+
+}  // namespace wendro

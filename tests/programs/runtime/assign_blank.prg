@@ -1,0 +1,2 @@
+a = 5
+msg(never,t)

@@ -1,0 +1,2 @@
+change(sh -c "echo x > changed.txt")
+msg(never,t)

@@ -1,0 +1,12 @@
+screen(2)
+pointscr(20,20)
+writescr(こんにちは、ウェンドロ)
+go/(i=1,3,1)
+drwcircle(320,240,$i0,$i)
+/back
+ynbox(a,もう一度？,Wendro)
+if/($a=y)
+msg(はい,答え)
+/elseall
+msg(いいえ,答え)
+/endif

@@ -1,0 +1,3 @@
+msg(one,t)
+/end
+msg(never,t)

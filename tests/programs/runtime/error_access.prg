@@ -1,0 +1,2 @@
+readfile(a,1,.)
+msg(never,t)

@@ -1,0 +1,3 @@
+a=1
+a/0
+msg(never,t)

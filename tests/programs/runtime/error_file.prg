@@ -1,0 +1,2 @@
+readfile(a,1,missing.txt)
+msg(never,t)

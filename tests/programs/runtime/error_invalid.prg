@@ -1,0 +1,3 @@
+msg(first,t)
+nothing here
+msg(never,t)

@@ -1,0 +1,2 @@
+readfile(a,1,/dev/zero)
+msg(never,t)

@@ -1,0 +1,2 @@
+drwline(abc,0,1,1,1)
+msg(never,t)

@@ -1,0 +1,2 @@
+random(1
+msg(never,t)

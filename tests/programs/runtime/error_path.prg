@@ -1,0 +1,2 @@
+chdir(no\such\place)
+msg(never,t)

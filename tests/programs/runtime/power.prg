@@ -1,0 +1,3 @@
+!reboot
+!DOWN
+msg(after,t)

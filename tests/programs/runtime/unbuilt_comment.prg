@@ -1,0 +1,3 @@
+msg(a,t)
+/* not closed
+msg(b,t)

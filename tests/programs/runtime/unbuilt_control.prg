@@ -1,0 +1,2 @@
+msg(a,t)
+msg(bc,t)

@@ -1,0 +1,83 @@
+// The editor window over the recording fake host, with its settings in a folder of its own.
+#pragma once
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "editor/EditorWindow.h"
+#include "fake/FakeFileDialogs.h"
+#include "fake/FakeHost.h"
+#include "host/qt/QtText.h"
+
+namespace wendro::testing {
+
+// The settings of every test go to [folder], never to the user's own.
+inline void keepSettingsIn(const QString& folder) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+inline QString settingsFile(const QString& folder) {
+  return folder + QStringLiteral("/Wendro/Wendro.conf");
+}
+
+class EditorFixture {
+ public:
+  explicit EditorFixture(std::optional<StartupFile> startup = std::nullopt, bool showNow = true) {
+    fake.files.programFolderPath = fromQString(programFolder.path());
+    editor = std::make_unique<EditorWindow>(fake.host, fileDialogs, builder, startup);
+    editor->setEnded([this] { ended = true; });
+    editor->setFirstPainted([this] { painted = true; });
+    if (showNow) show();
+  }
+
+  void show() {
+    editor->show();
+    QTRY_VERIFY(painted);
+  }
+
+  // A file of [bytes] in the test's folder; its path.
+  Text file(const QString& name, const QByteArray& bytes) {
+    const QString path = folder.filePath(name);
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(bytes);
+    return fromQString(path);
+  }
+
+  static QByteArray bytes(const Text& path) {
+    QFile in(toQString(path));
+    in.open(QIODevice::ReadOnly);
+    return in.readAll();
+  }
+
+  QString caption() const { return editor->windowTitle(); }
+  // Chooses the menu entry [name] and lets its command run.
+  void trigger(const char* name) {
+    editor->action(name)->trigger();
+    QCoreApplication::processEvents();
+  }
+  // Opens [path] through the open dialog.
+  void open(const Text& path) {
+    fileDialogs.answers.push_back(path);
+    editor->Open();
+  }
+
+  QTemporaryDir folder;
+  QTemporaryDir programFolder;
+  FakeHost fake;
+  FakeFileDialogs fileDialogs;
+  RecordingBuilder builder;
+  std::unique_ptr<EditorWindow> editor;
+  bool ended = false;
+  bool painted = false;
+};
+
+}  // namespace wendro::testing
