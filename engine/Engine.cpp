@@ -338,7 +338,10 @@ void Engine::dispatchByTable(const PreparedLine& line, const LineReading& readin
     return;
   }
   int keyword = reading.keyword;
-  if (keyword == kUnknownKeyword) keyword = m_policy.recognition.statement(s.WorkLine);
+  if (keyword == kUnknownKeyword) {
+    takeLineText(line);
+    keyword = m_policy.recognition.statement(s.WorkLine);
+  }
   if (keyword < 0) {
     invalidStatement();
     return;

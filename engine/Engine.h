@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "engine/Frontend.h"
 #include "engine/Keyword.h"
@@ -130,6 +129,7 @@ class Engine : public HostEvents {
   // How [line] reads as it runs now; the line is expanded where that depends on its values.
   // Null for a line that expands to nothing.
   const LineReading* readLine(const PreparedLine& line);
+  // readLine for a line of the kind References or Expanded.
   const LineReading* readExpandingLine(const PreparedLine& line);
   // The reading of a References line for the values it refers to now, when it has one.
   const LineReading* referenceReading(const PreparedLine& line) const;
@@ -168,7 +168,7 @@ class Engine : public HostEvents {
   std::array<PreparedLine, kLoopBufferSize + 1> m_loopPrepared;
   LineReading m_textReading;    // the reading of a line expanded as it runs
   Text m_caseText;              // the expanded line in its written case, as CaseLine views it
-  bool m_lineText = false;      // WorkLine and CaseLine are the line's that is being executed
+  bool m_lineText = false;      // WorkLine and CaseLine hold the line being executed
   bool m_statusWindow = false;  // SSWnd, as last read
   std::optional<WindowState> m_savedEditorState;  // taken before minimising
   std::uint64_t m_statements = 0;

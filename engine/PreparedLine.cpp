@@ -57,7 +57,13 @@ void prepareLine(TextView source, const LineRecognition& recognition, bool fastP
     prepared.kind = LineKind::Fixed;
     prepared.lower.assign(source);
     lowerCaseInPlace(prepared.lower);
-    prepared.reading = readingOf(prepared.lower, recognition);
+    // A line that runs once has its statement searched for only when it is dispatched: in a
+    // block that is not taken, only its markers count.
+    if (preparation == Preparation::Once) {
+      prepared.reading = {recognition.markers(prepared.lower), kUnknownKeyword, true, nullptr};
+    } else {
+      prepared.reading = readingOf(prepared.lower, recognition);
+    }
     return;
   }
   // A line that runs once is expanded as it runs. Values of the shapes Number and
