@@ -94,6 +94,10 @@ class Engine : public HostEvents {
 
   // The failure path of a handler: CommandLabel := [label], then ReportError.
   void failStatement(TextView label, int number);
+  // The failure path of the handler of [keyword], taken without a throw.
+  void failStatement(Keyword keyword, int number) {
+    failStatement(m_commands[static_cast<int>(keyword)].label, number);
+  }
   // Reports failure [number] through the policy's reporter: ReportError in the editor.
   void ReportError(int number);
 

@@ -159,7 +159,17 @@ bool prepareAssignment(const Engine& engine, PreparedLine& line) {
 // x op y in 16-bit arithmetic.
 using Operation = long (*)(long x, long y);
 
-template <char16_t kOperator, Operation kOperation>
+bool fitsInteger(long value) { return value >= -32768 && value <= 32767; }
+
+// A result outside 16 bits takes the statement's failure path without a
+// throw: in a loop that keeps failing, a throw would cost far more than the
+// statement.
+template <Keyword kKeyword>
+[[gnu::noinline]] void failOverflow(Engine& engine) {
+  engine.failStatement(kKeyword, failure::kOverflow);
+}
+
+template <Keyword kKeyword, char16_t kOperator, Operation kOperation>
 void arithmetic(Engine& engine) {
   RunState& s = engine.state();
   ResetScratch(s);
@@ -179,12 +189,17 @@ void arithmetic(Engine& engine) {
   Variable& variable = s.Variables[slot];
   const long x = integerOf(engine, variable);
   const long y = lenientInteger(operand);
-  storeNumberText(engine, variable, checkedInteger(kOperation(x, y)));
+  const long result = kOperation(x, y);
+  if (!fitsInteger(result)) {
+    failOverflow<kKeyword>(engine);
+    return;
+  }
+  storeNumberText(engine, variable, static_cast<std::int16_t>(result));
 }
 
 // Prepared arithmetic over a constant operand or the value of one variable;
 // kept out of the common case below, which then needs no registers saved.
-template <Operation kOperation>
+template <Keyword kKeyword, Operation kOperation>
 [[gnu::noinline]] void arithmeticReading(Engine& engine, const PreparedLine& line) {
   const PreparedOperation& operation = line.statement->operation;
   RunState& s = engine.state();
@@ -192,26 +207,35 @@ template <Operation kOperation>
   const long x = variable.lenientInteger();
   const PreparedOperand& operand = operation.operand;
   const long y = operand.slot == 0 ? operand.integer : s.Variables[operand.slot].lenientInteger();
-  variable.setNumber(checkedInteger(kOperation(x, y)), NumberForm::NumberText);
+  const long result = kOperation(x, y);
+  if (!fitsInteger(result)) {
+    failOverflow<kKeyword>(engine);
+    return;
+  }
+  variable.setNumber(static_cast<std::int16_t>(result), NumberForm::NumberText);
 }
 
 // The common case first: a kept number and a constant.
-template <Operation kOperation>
+template <Keyword kKeyword, Operation kOperation>
 void arithmeticPrepared(Engine& engine, const PreparedLine& line) {
   const PreparedOperation& operation = line.statement->operation;
   Variable& variable = engine.state().Variables[operation.slot];
   if (!variable.keepsNumber() || operation.operand.slot != 0) {
-    arithmeticReading<kOperation>(engine, line);
+    arithmeticReading<kKeyword, kOperation>(engine, line);
     return;
   }
   const long result = kOperation(variable.number(), operation.operand.integer);
-  variable.setNumber(checkedInteger(result), NumberForm::NumberText);
+  if (!fitsInteger(result)) {
+    failOverflow<kKeyword>(engine);
+    return;
+  }
+  variable.setNumber(static_cast<std::int16_t>(result), NumberForm::NumberText);
 }
 
 // The handler reads the statement in lower case: its variable letter is
 // lower-cased, and the lenient reading of its operand reads capitals as it
 // reads small letters.
-template <char16_t kOperator, Operation kOperation>
+template <Keyword kKeyword, char16_t kOperator, Operation kOperation>
 bool prepareArithmetic(const Engine& engine, PreparedLine& line) {
   const TextView text = statementText(engine, line.source);
   const size_t at = text.find(kOperator);
@@ -223,7 +247,7 @@ bool prepareArithmetic(const Engine& engine, PreparedLine& line) {
   operation.slot = slot;
   if (!prepareOperand(text, at + 1, text.size(), operation.operand)) return false;
   if (operation.operand.slot == 0 && !operation.operand.hasInteger) return false;
-  operation.run = arithmeticPrepared<kOperation>;
+  operation.run = arithmeticPrepared<kKeyword, kOperation>;
   return true;
 }
 
@@ -277,11 +301,14 @@ void cmper(Engine& engine) {
 
 const CommandSpec kStatements[] = {
     {Keyword::Assign, u"変数代入", assign, prepareAssignment},
-    {Keyword::Add, u"+", arithmetic<u'+', add>, prepareArithmetic<u'+', add>},
-    {Keyword::Subtract, u"-(演算子)", arithmetic<u'-', subtract>,
-     prepareArithmetic<u'-', subtract>},
-    {Keyword::Multiply, u"*", arithmetic<u'*', multiply>, prepareArithmetic<u'*', multiply>},
-    {Keyword::Divide, u"/", arithmetic<u'/', divide>, prepareArithmetic<u'/', divide>},
+    {Keyword::Add, u"+", arithmetic<Keyword::Add, u'+', add>,
+     prepareArithmetic<Keyword::Add, u'+', add>},
+    {Keyword::Subtract, u"-(演算子)", arithmetic<Keyword::Subtract, u'-', subtract>,
+     prepareArithmetic<Keyword::Subtract, u'-', subtract>},
+    {Keyword::Multiply, u"*", arithmetic<Keyword::Multiply, u'*', multiply>,
+     prepareArithmetic<Keyword::Multiply, u'*', multiply>},
+    {Keyword::Divide, u"/", arithmetic<Keyword::Divide, u'/', divide>,
+     prepareArithmetic<Keyword::Divide, u'/', divide>},
     {Keyword::Erase, u"", erase},
     {Keyword::Strlen, u"strlen", strlen},
     {Keyword::Random, u"random", random},

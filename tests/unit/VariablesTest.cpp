@@ -97,6 +97,29 @@ TEST_F(VariablesTest, FailuresLeaveTheVariable) {
   EXPECT_EQ(after(u"a=32767\r\na+1"), u"32767");
 }
 
+// Each statement reports a result outside 16 bits under its own label, as a line of the store
+// and as a line of a loop body, and the variable keeps its number. (A division cannot leave 16
+// bits: the one that would, by -1, is taken by the subtraction.)
+TEST_F(VariablesTest, OverflowIsReportedUnderTheStatementsLabel) {
+  const struct {
+    const char16_t* start;
+    const char16_t* statement;
+    const char16_t* label;
+  } cases[] = {
+      {u" 2", u"a+32767", u"+"},
+      {u"-2", u"a-32767", u"-(演算子)"},
+      {u" 2", u"a*32767", u"*"},
+  };
+  for (const auto& c : cases) {
+    const Text head = Text(c.statement) + u"\r\r" + c.label + u"命令 ： \r\r数値が大き過ぎます";
+    fake.dialogs.boxes.clear();
+    run(u"a=" + Text(c.start) + u"\r\n" + c.statement + u"\r\ngo/(i=1,2,1)\r\n" + c.statement +
+            u"\r\n/back\r\nmsg($a,t)\r\n",
+        0);
+    EXPECT_EQ(messages(), (std::vector<Text>{head, head, head, c.start})) << toUtf8(c.statement);
+  }
+}
+
 TEST_F(VariablesTest, RandomSetsTheRangeAndReseedsFirst) {
   fake.clock.randoms = {0.0f, 0.999f};
   run(u"random(1,6)\r\nmsg(%r %r,t)\r\nrandom(9,2)\r\n", 0);
