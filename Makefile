@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build test run bench format-check clean
+.PHONY: setup configure build test run bench fuzz format-check clean
 
 setup:
 	@bash scripts/setup.sh
@@ -21,6 +21,12 @@ run: build
 
 bench: build
 	@bash bench/run.sh $(BUILD_DIR)
+
+# Fuzzes each target for FUZZ_SECONDS seconds (default 60) with clang-14.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash scripts/setup.sh fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash fuzz/run.sh build-fuzz
 
 format-check: setup
 	@bash scripts/check-format.sh

@@ -39,8 +39,10 @@ void readfile(Engine& engine) {
   takeTextParameters(s, 3);
   const int slot = VariableIndex(s.ParamText[1]);
   const int count = lenientInteger(s.ParamText[2]);
-  const Text text = engine.host().files.readText(s.ParamText[3]);
-  DataItems items(text);
+  // The file is read only as far as the item asked for.
+  const std::unique_ptr<TextReader> file =
+      engine.host().files.openText(s.ParamText[3], kMaximumLineLength);
+  DataItems items(*file, kMaximumLineLength);
   // An item number below 1 reads no item and stores the empty text.
   Text item;
   for (int i = 1; i <= count; ++i) {

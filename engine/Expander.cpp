@@ -86,13 +86,10 @@ constexpr TextView kTokens[] = {u"%i", u"$$", u"%%", u"%w", u"%r", u"%a", u"%c",
                                 u"%m", u"%x", u"%y", u"%t", u"%d", u"%(", u"%,", u"%)"};
 constexpr int kTokenCount = 16;
 
-// Counts one more pass over [line] against the budget of the expansion.
-void checkBounds(const Text& line, size_t& work) {
-  work += line.size() + kPassCost;
-  if (work > kExpansionBudget || line.size() > kMaximumLineLength) {
-    throw Failure{failure::kOutOfMemory};
-  }
-}
+// The variable references, in the order of the letters.
+constexpr TextView kReferences[kVariableCount] = {
+    u"$a", u"$b", u"$c", u"$d", u"$e", u"$f", u"$g", u"$h", u"$i", u"$j", u"$k", u"$l", u"$m",
+    u"$n", u"$o", u"$p", u"$q", u"$r", u"$s", u"$t", u"$u", u"$v", u"$w", u"$x", u"$y", u"$z"};
 
 }  // namespace
 
@@ -107,15 +104,21 @@ Text WindowsDirectory(FileSystem& files) {
 void ExpandLine(RunState& state, Host& host) {
   Text& line = state.WorkLine;
   if (mayHoldTokens(line)) {
-    size_t work = 0;
+    ExpansionBudget budget(line.size());
+    const TokenValue value = [&](int row) { return tokenValue(row, state, host); };
     for (;;) {
-      checkBounds(line, work);
+      if (line.size() > kShortLine) {
+        runTrackedPasses(line, kTokens, value, budget);
+        break;
+      }
       bool replaced = false;
       bool finished = false;
       for (int row = 0; row < kTokenCount; ++row) {
         const size_t at = line.find(kTokens[row]);
         if (at != Text::npos) {
-          line.replace(at, 2, tokenValue(row, state, host));
+          const Text inserted = value(row);
+          budget.replace(line.size() - 2 + inserted.size(), inserted.size());
+          line.replace(at, 2, inserted);
           replaced = true;
         }
         if ((row == 4 || row == 8) && !mayHoldTokens(line)) {
@@ -146,11 +149,15 @@ bool expandInOneScan(RunState& state) {
     if (letter < u'a' || letter > u'z') continue;
     const Text& value = state.Variables[letter - u'a' + 1];
     if (value.find(u'$') != Text::npos) return false;
+    if (out.size() + (at - from) + value.size() > kMaximumLineLength) {
+      throw Failure{failure::kOutOfMemory};
+    }
     out.append(line, from, at - from);
     out.append(value);
     from = at + 2;
     ++at;
   }
+  if (out.size() + (n - from) > kMaximumLineLength) throw Failure{failure::kOutOfMemory};
   out.append(line, from, Text::npos);
   state.WorkLine.swap(out);
   return true;
@@ -162,18 +169,23 @@ void ExpandVariables(RunState& state) {
   Text& line = state.WorkLine;
   if (line.find(u'$') == Text::npos) return;
   if (expandInOneScan(state)) return;
-  size_t work = 0;
+  ExpansionBudget budget(line.size());
+  const TokenValue value = [&](int row) { return state.Variables[row + 1]; };
   for (;;) {
-    checkBounds(line, work);
+    if (line.size() > kShortLine) {
+      runTrackedPasses(line, kReferences, value, budget);
+      return;
+    }
     bool replaced = false;
-    for (int slot = 1; slot <= kVariableCount; ++slot) {
-      const char16_t letter = static_cast<char16_t>(u'a' + slot - 1);
-      const char16_t reference[] = {u'$', letter};
-      const size_t at = line.find(TextView(reference, 2));
+    for (int row = 0; row < kVariableCount; ++row) {
+      const size_t at = line.find(kReferences[row]);
       if (at != Text::npos) {
-        line.replace(at, 2, state.Variables[slot]);
+        const Text& inserted = state.Variables[row + 1];
+        budget.replace(line.size() - 2 + inserted.size(), inserted.size());
+        line.replace(at, 2, inserted);
         replaced = true;
       }
+      const char16_t letter = kReferences[row][1];
       if ((letter == u'b' || letter == u'd' || letter == u'g' || letter == u'k' ||
            letter == u'r') &&
           line.find(u'$') == Text::npos) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/RunState.h"
+#include "engine/TokenPasses.h"
 #include "host/Host.h"
 
 namespace wendro {
@@ -9,20 +10,18 @@ namespace wendro {
 // The escape placeholder mark; a placeholder is the mark and one digit.
 inline constexpr char16_t kEscapeMark = u'\x12';
 
-// Bounds on one expansion, so that a value that regenerates its own token
-// fails its line instead of running on or growing without end: the line's
-// length, and the work of all passes (each pass costs the line's length and
-// a little more).
-inline constexpr size_t kMaximumLineLength = 1 << 20;
-inline constexpr size_t kExpansionBudget = 8 << 20;
-inline constexpr size_t kPassCost = 256;
+// Lines up to this length are expanded by searching the whole line for each
+// token in every pass; longer ones keep track of their tokens' occurrences
+// (runTrackedPasses), so that their work stays linear in their length.
+inline constexpr size_t kShortLine = 256;
 
 // Rewrites WorkLine: the special tokens and escapes, then ExpandVariables.
-// Throws 6 for a %r value outside 16 bits and 7 for a runaway expansion.
+// Throws 6 for a %r value outside 16 bits, and 7 for a line that grows past
+// kMaximumLineLength or an expansion that passes its budget of work.
 void ExpandLine(RunState& state, Host& host);
 
-// Rewrites WorkLine: $a..$z become the variables' texts. Throws 7 for a
-// runaway expansion.
+// Rewrites WorkLine: $a..$z become the variables' texts. Throws 7 as
+// ExpandLine does.
 void ExpandVariables(RunState& state);
 
 // The Windows directory as the platform reports it: at most 144 characters,

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/MacroReplacement.h"
 #include "engine/Messages.h"
 
 namespace wendro {
@@ -127,15 +128,10 @@ bool Preprocessor::applyMacros() {
       showMacro(line, message::kMacroSelf);
       return false;
     }
-    // Any new occurrence overlaps the replaced part, so the search may start
-    // just before it instead of at the start of the text.
-    for (size_t from = text.find(name); from != npos;) {
-      text.replace(from, name.size(), value);
-      if (++m_substitutions > kMaximumSubstitutions || text.size() > kMaximumProgramLength) {
-        showMacro(line, message::kRunaway);
-        return false;
-      }
-      from = text.find(name, from >= name.size() - 1 ? from - (name.size() - 1) : 0);
+    if (!replaceMacro(text, name, value, m_substitutions, kMaximumSubstitutions,
+                      kMaximumProgramLength)) {
+      showMacro(line, message::kRunaway);
+      return false;
     }
   }
   return true;
@@ -148,8 +144,10 @@ bool Preprocessor::takeSubroutines() {
     const size_t k = findSubKeyword(text);
     const size_t c = text.find(u'}');
     if (k != npos && c != npos) {
+      // The name is cut, and checked against the table, before the body:
+      // a body whose "}" stands before its "{" is misuse only then.
       const size_t o = text.find(u'{');
-      if (o == npos || o < k + 4 || c < o) {
+      if (o == npos || o < k + 4) {
         show(misuse);
         return false;
       }
@@ -168,6 +166,10 @@ bool Preprocessor::takeSubroutines() {
           show(Text(message::kSubTooMany));
           return false;
         }
+      }
+      if (c < o) {
+        show(misuse);
+        return false;
       }
       m_state.SubBodies[slot] = text.substr(o + 1, c - o - 1);
     }

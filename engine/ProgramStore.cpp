@@ -6,7 +6,7 @@
 
 namespace wendro {
 
-Text ProgramStore::path() { return WindowsDirectory(m_files) + u"\\trnce.dat"; }
+Text ProgramStore::path() { return WindowsDirectory(m_files) + u"/trnce.dat"; }
 
 bool ProgramStore::write(const Text& text) {
   const Text file = path();

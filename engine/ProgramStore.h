@@ -13,7 +13,8 @@ class ProgramStore {
   ProgramStore(FileSystem& files, Dialogs& dialogs) : m_files(files), m_dialogs(dialogs) {}
   explicit ProgramStore(Host& host) : ProgramStore(host.files, host.dialogs) {}
 
-  // The Windows directory, "\", "trnce.dat".
+  // The Windows directory, then "trnce.dat" in it: the path as this platform
+  // writes it, which the store's messages show.
   Text path();
 
   // Truncates the store and writes [text] and CR LF. A store that cannot be

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,11 @@ inline constexpr int kVariableCount = 26;
 inline constexpr int kLoopBufferSize = 50;
 inline constexpr int kSubroutineSlots = 40;
 inline constexpr int kScratchSize = 5;
+
+// The longest a line may be, in characters: a line that grows past it while
+// it is expanded, and a line or an item of a data file longer than it, fail
+// with 7, so that no input takes memory without bound.
+inline constexpr size_t kMaximumLineLength = 1 << 20;
 
 // All state of a run. One instance, owned by the engine; entries that the
 // system numbers from 1 are stored with an unused element 0 so that the

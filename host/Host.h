@@ -6,7 +6,9 @@
 // outside world only through these classes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -114,7 +116,8 @@ class Windows {
   virtual void clearPictureArea() = 0;
 
   // Picture slots 1..10. Loading replaces the slot's picture; on failure
-  // (53, 76, an unreadable picture, a slot outside 1..10) the slot is kept.
+  // (53, 76, 75 for anything but a regular file, an unreadable picture, a
+  // slot outside 1..10) the slot is kept.
   virtual void loadPicture(int slot, const Text& path) = 0;
   virtual void clearSlot(int slot) = 0;
   virtual void clearAllSlots() = 0;
@@ -152,6 +155,17 @@ class Sound {
   virtual void beep() = 0;
 };
 
+// A text file of the system's code page, read one line at a time.
+class TextReader {
+ public:
+  virtual ~TextReader() = default;
+  // The next line with the line end that closes it (CR LF, a lone CR or a
+  // lone LF; none for a last line that ends the file); false at the end of
+  // the file. A line longer than the reader's bound throws 7, a failed read
+  // its failure.
+  virtual bool readLine(Text& line) = 0;
+};
+
 // Text files, the file system and locations. Paths are as programs write
 // them: both separators, letter case matched as the original platform did.
 class FileSystem {
@@ -161,12 +175,19 @@ class FileSystem {
   // Reads a text file of the system's code page line by line: a line ends at
   // CR LF or a lone CR; a lone LF stays inside the line.
   virtual std::vector<Text> readLines(const Text& path) = 0;
-  // Reads a whole text file of the system's code page.
-  virtual Text readText(const Text& path) = 0;
+  // Opens a text file of the system's code page to be read line by line,
+  // with lines of at most [maximumLine] characters. Only a regular file
+  // opens: anything else (a folder, a device, a pipe) is refused with 75
+  // before it is opened, so that reading never waits on another program.
+  virtual std::unique_ptr<TextReader> openText(const Text& path, size_t maximumLine) = 0;
   // Creates or truncates the file and writes [text] followed by CR LF. The
   // file is replaced whole or, on failure, left as it was.
   virtual void writeText(const Text& path, const Text& text) = 0;
 
+  // Copies the regular file [source] (anything else is refused with 75
+  // before it is opened) onto [target]. A target that is a symbolic link,
+  // live or dangling, is replaced by a regular file: a copy is never written
+  // through a link.
   virtual void copyFile(const Text& source, const Text& target) = 0;
   // Clears the attributes, then deletes; a pattern with wildcards fails.
   virtual void deleteFile(const Text& path) = 0;

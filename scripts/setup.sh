@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Wendro needs to build, run and test.
 # Does nothing when they are all present; uses sudo when not run as root.
-# With --bench it also installs what the benchmarks measure and compare with.
+# With --bench it also installs what the benchmarks measure and compare with;
+# with fuzz, what the fuzz targets need (clang with libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
   fonts-ipafont-gothic xdg-utils qt6-translations-l10n libdbus-1-dev at-spi2-core
   xvfb xauth xdotool openbox poppler-utils dbus python3-pyatspi gir1.2-atspi-2.0
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 if [ "${1:-}" = "--bench" ]; then
   packages+=(yabasic valgrind)

@@ -20,6 +20,8 @@ Optional files beside a case:
   NAME.env     environment variables of the run, KEY=VALUE a line; {work},
                {tmp} and {PATH} (the PATH the tests run with) are replaced
   NAME.files/  copied into the working folder before the run
+  NAME.before  Python run before the run with `work` and `tmp`, for files
+               too large to keep beside the case
   NAME.check   Python run after the run with `work`, `windir`, `tmp`,
                `events` (the parsed log), `stdout`, `stderr`, `status`,
                `wendro` (the runner under test), `command` (the run's
@@ -41,8 +43,8 @@ Optional files beside a case:
   NAME.unbuilt (built) the case is the build alone, logged with WENDRO_EVENTS:
                its status and log are the build's, and nothing is started
 The working folder is the current directory of the run, and WENDRO_WINDIR is
-a fresh folder, so that cases never see each other's files; sound goes to
-SDL's dummy device.
+a fresh folder unless NAME.env names another, so that cases never see each
+other's files; sound goes to SDL's dummy device.
 
 Usage: run_programs.py WENDRO FOLDER [NAME ...]
 With WENDRO_REGENERATE=1 the expected logs are written from the runs: only
@@ -141,6 +143,9 @@ def run_case(via, wendro, folder, name):
         else:
             os.makedirs(work)
         os.makedirs(windir)
+        if os.path.exists(base + ".before"):
+            with open(base + ".before", encoding="utf-8") as f:
+                exec(compile(f.read(), base + ".before", "exec"), {"work": work, "tmp": tmp})
         args = []
         if os.path.exists(base + ".args"):
             with open(base + ".args", encoding="utf-8") as f:
@@ -154,13 +159,17 @@ def run_case(via, wendro, folder, name):
         env = dict(os.environ)
         # Sound plays on no device, so that tests stay silent on a desktop.
         env["SDL_AUDIODRIVER"] = "dummy"
+        env_file = {}
         if os.path.exists(base + ".env"):
             with open(base + ".env", encoding="utf-8") as f:
                 for line in f:
                     if "=" in line:
                         key, value = line.rstrip("\n").split("=", 1)
-                        env[key] = value.replace("{work}", work).replace("{tmp}", tmp) \
-                                        .replace("{PATH}", os.environ.get("PATH", ""))
+                        env_file[key] = value.replace("{work}", work).replace("{tmp}", tmp) \
+                                             .replace("{PATH}", os.environ.get("PATH", ""))
+        env.update(env_file)
+        if "WENDRO_WINDIR" in env_file:
+            windir = env_file["WENDRO_WINDIR"]
         env["WENDRO_WINDIR"] = windir
         env["QT_QPA_PLATFORM"] = "offscreen"
         env.pop("WENDRO_EVENTS", None)

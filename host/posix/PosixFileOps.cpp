@@ -5,39 +5,21 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <string>
 
+#include "host/posix/Descriptor.h"
 #include "host/posix/Errors.h"
 #include "host/posix/NamePattern.h"
 #include "host/posix/Paths.h"
 #include "host/posix/PosixFileSystem.h"
+#include "host/posix/RegularFile.h"
 
 namespace wendro {
 namespace {
 
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kPermissionBits = 0777;
-
-// Closes its descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : m_fd(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { close(); }
-  int get() const { return m_fd; }
-  // Closes now; false when closing reports an error (a delayed write error).
-  bool close() {
-    const int fd = m_fd;
-    m_fd = -1;
-    return fd < 0 || ::close(fd) == 0;
-  }
-
- private:
-  int m_fd;
-};
 
 // Read-only as the original platform's attribute: nobody may write the file
 // (which also holds for the superuser) or we may not.
@@ -103,49 +85,48 @@ void replaceByRename(int from, const std::string& destination, mode_t mode, bool
   }
 }
 
-// Writes [from] straight into a target that is no regular file (a device,
-// a pipe): there is nothing on disk to keep.
-void writeIntoSpecial(int from, const std::string& destination) {
+// Writes [from] straight into a character device (such as /dev/null):
+// there is nothing on disk to keep.
+void writeIntoDevice(int from, const std::string& destination) {
   Descriptor out(open(destination.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   if (out.get() < 0) throw Failure{failureFromErrno(errno, destination)};
   const int error = copyContents(from, out.get());
   if (error != 0) throw Failure{failureFromErrno(error)};
 }
 
-// The file a target path stands for: a link is followed to the file it
-// names, so that the copy replaces that file and keeps the link.
-std::string resolveLink(const std::string& native) {
-  struct stat info;
-  if (lstat(native.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return native;
-  char resolved[PATH_MAX];
-  return realpath(native.c_str(), resolved) != nullptr ? std::string(resolved) : native;
-}
-
 }  // namespace
 
 void PosixFileSystem::copyFile(const Text& source, const Text& target) {
   const std::string from = nativePath(source);
-  Descriptor in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0) throw Failure{failureFromErrno(errno, from)};
+  Descriptor in(openRegularFile(from));
   struct stat sourceInfo;
   if (fstat(in.get(), &sourceInfo) != 0) throw Failure{failureFromErrno(errno)};
-  if (S_ISDIR(sourceInfo.st_mode)) throw Failure{failure::kPathFileAccess};
+  const mode_t sourceMode = sourceInfo.st_mode & kPermissionBits;
 
-  const std::string destination = resolveLink(nativePath(target));
+  // The target itself, not what a link names: a link is replaced, never
+  // written through.
+  const std::string destination = nativePath(target);
   struct stat targetInfo;
-  if (stat(destination.c_str(), &targetInfo) != 0) {
+  if (lstat(destination.c_str(), &targetInfo) != 0) {
     if (errno != ENOENT) throw Failure{failureFromErrno(errno, destination)};
     // A new file: the source's permissions, as the file mask allows.
-    replaceByRename(in.get(), destination, sourceInfo.st_mode & 0777, false);
+    replaceByRename(in.get(), destination, sourceMode, false);
+    return;
+  }
+  if (S_ISLNK(targetInfo.st_mode)) {
+    replaceByRename(in.get(), destination, sourceMode, false);
     return;
   }
   if (S_ISDIR(targetInfo.st_mode) || isReadOnly(destination, targetInfo)) {
     throw Failure{failure::kPathFileAccess};
   }
-  if (!S_ISREG(targetInfo.st_mode)) {
-    writeIntoSpecial(in.get(), destination);
+  if (S_ISCHR(targetInfo.st_mode)) {
+    writeIntoDevice(in.get(), destination);
     return;
   }
+  // A pipe or a socket would wait for another program, a disk device would
+  // be overwritten whole: neither is a file to copy onto.
+  if (!S_ISREG(targetInfo.st_mode)) throw Failure{failure::kPathFileAccess};
   replaceByRename(in.get(), destination, targetInfo.st_mode & kPermissionBits, true);
 }
 

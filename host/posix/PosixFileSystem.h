@@ -8,7 +8,7 @@ namespace wendro {
 class PosixFileSystem : public FileSystem {
  public:
   std::vector<Text> readLines(const Text& path) override;
-  Text readText(const Text& path) override;
+  std::unique_ptr<TextReader> openText(const Text& path, size_t maximumLine) override;
   void writeText(const Text& path, const Text& text) override;
 
   void copyFile(const Text& source, const Text& target) override;

@@ -6,39 +6,100 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "host/Cp932.h"
+#include "host/posix/Descriptor.h"
 #include "host/posix/Errors.h"
 #include "host/posix/Paths.h"
 #include "host/posix/PosixFileSystem.h"
+#include "host/posix/RegularFile.h"
 
 namespace wendro {
 namespace {
 
-std::string readBytes(const std::string& native) {
-  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw Failure{failureFromErrno(errno, native)};
-  struct stat info;
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    close(fd);
-    throw Failure{failure::kPathFileAccess};
-  }
-  std::string bytes;
-  char buffer[65536];
+// Appends up to [limit] more bytes of [fd] to [bytes]; false at the end of
+// the file. A failed read throws its failure.
+bool readMore(int fd, std::string& bytes, size_t limit) {
+  const size_t had = bytes.size();
+  bytes.resize(had + limit);
   for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
+    const ssize_t got = read(fd, bytes.data() + had, limit);
+    if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      close(fd);
-      throw Failure{failureFromErrno(error)};
+      bytes.resize(had);
+      throw Failure{failureFromErrno(errno)};
     }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
+    bytes.resize(had + static_cast<size_t>(got));
+    return got > 0;
   }
-  close(fd);
+}
+
+std::string readBytes(const std::string& native) {
+  Descriptor file(openRegularFile(native));
+  std::string bytes;
+  while (readMore(file.get(), bytes, 65536)) {
+  }
   return bytes;
 }
+
+// A text file read a line at a time. CR and LF never occur inside a CP932
+// character, so the bytes are cut into lines before they are decoded.
+class PosixTextReader : public TextReader {
+ public:
+  PosixTextReader(int fd, size_t maximumLine) : m_file(fd), m_maximumLine(maximumLine) {}
+
+  bool readLine(Text& line) override {
+    size_t scanned = m_start;
+    for (;;) {
+      const size_t at = m_bytes.find_first_of("\r\n", scanned);
+      if (at != std::string::npos) {
+        size_t end = at + 1;
+        // A CR that ends the bytes read so far may be the first half of CR LF.
+        if (m_bytes[at] == '\r' && end == m_bytes.size() && !m_ended) {
+          scanned = at;
+          more(scanned);
+          continue;
+        }
+        if (m_bytes[at] == '\r' && end < m_bytes.size() && m_bytes[end] == '\n') ++end;
+        take(line, at, end);
+        return true;
+      }
+      if (m_ended) {
+        if (m_start == m_bytes.size()) return false;
+        take(line, m_bytes.size(), m_bytes.size());
+        return true;
+      }
+      // A character takes at most two bytes: a line of more is too long.
+      if (m_bytes.size() - m_start > 2 * m_maximumLine) throw Failure{failure::kOutOfMemory};
+      scanned = m_bytes.size();
+      more(scanned);
+    }
+  }
+
+ private:
+  // Drops the bytes already taken and reads more; [scanned] follows them.
+  void more(size_t& scanned) {
+    m_bytes.erase(0, m_start);
+    scanned -= m_start;
+    m_start = 0;
+    m_ended = !readMore(m_file.get(), m_bytes, 65536);
+  }
+
+  // The line from m_start with its content up to [contentEnd] and its line
+  // end up to [end].
+  void take(Text& line, size_t contentEnd, size_t end) {
+    line = decodeCp932(std::string_view(m_bytes).substr(m_start, end - m_start));
+    if (line.size() - (end - contentEnd) > m_maximumLine) throw Failure{failure::kOutOfMemory};
+    m_start = end;
+  }
+
+  Descriptor m_file;
+  size_t m_maximumLine;
+  std::string m_bytes;  // read and not yet taken from m_start on
+  size_t m_start = 0;
+  bool m_ended = false;  // the end of the file has been read
+};
 
 bool writeAll(int fd, const std::string& bytes) {
   size_t done = 0;
@@ -79,12 +140,12 @@ std::vector<Text> splitStoreLines(const Text& text) {
   return lines;
 }
 
-Text PosixFileSystem::readText(const Text& path) {
-  return decodeCp932(readBytes(nativePath(path)));
+std::vector<Text> PosixFileSystem::readLines(const Text& path) {
+  return splitStoreLines(decodeCp932(readBytes(nativePath(path))));
 }
 
-std::vector<Text> PosixFileSystem::readLines(const Text& path) {
-  return splitStoreLines(readText(path));
+std::unique_ptr<TextReader> PosixFileSystem::openText(const Text& path, size_t maximumLine) {
+  return std::make_unique<PosixTextReader>(openRegularFile(nativePath(path)), maximumLine);
 }
 
 void PosixFileSystem::writeText(const Text& path, const Text& text) {

@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,14 @@ constexpr double kBeepAmplitude = 0.3 * 32767;
 constexpr Uint32 kWaitPollMilliseconds = 5;
 
 constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// Sound files are read only when they are regular files: a pipe would hold
+// the run until another program wrote to it, a device would never end. What
+// is not one plays as a file that holds no sound.
+bool isRegularFile(const std::string& native) {
+  struct stat info;
+  return stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 std::string soundFontPath() {
   const char* chosen = std::getenv("WENDRO_SOUNDFONT");
@@ -92,7 +101,8 @@ void SdlSound::playWave(const std::optional<Text>& path, int flags) {
     return;
   }
   if (!deviceReady()) return;
-  Mix_Chunk* chunk = Mix_LoadWAV(nativePath(*path).c_str());
+  const std::string native = nativePath(*path);
+  Mix_Chunk* chunk = isRegularFile(native) ? Mix_LoadWAV(native.c_str()) : nullptr;
   stopWave();
   m_wave = chunk;
   playOnWaveChannel(chunk ? chunk : beepChunk(), flags);
@@ -135,8 +145,9 @@ Mix_Chunk* SdlSound::beepChunk() {
 }
 
 bool SdlSound::load(const Text& path) {
-  if (!deviceReady()) return false;
-  std::ifstream file(nativePath(path), std::ios::binary);
+  const std::string native = nativePath(path);
+  if (!isRegularFile(native) || !deviceReady()) return false;
+  std::ifstream file(native, std::ios::binary);
   m_musicBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   m_music = file ? musicFromBytes() : nullptr;
   if (!m_music) m_musicBytes.clear();

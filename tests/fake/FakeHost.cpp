@@ -36,13 +36,35 @@ void FakeSound::playWave(const std::optional<Text>& path, int flags) {
                      (path ? u" " + *path : Text()));
 }
 
-std::vector<Text> FakeFiles::readLines(const Text& path) { return splitStoreLines(readText(path)); }
+bool TextLines::readLine(Text& line) {
+  if (m_position >= m_text.size()) return false;
+  size_t end = m_text.find_first_of(u"\r\n", m_position);
+  const size_t contentEnd = end == Text::npos ? m_text.size() : end;
+  if (contentEnd - m_position > m_maximumLine) throw Failure{failure::kOutOfMemory};
+  if (end == Text::npos) {
+    end = m_text.size();
+  } else if (m_text[end] == u'\r' && end + 1 < m_text.size() && m_text[end + 1] == u'\n') {
+    end += 2;
+  } else {
+    end += 1;
+  }
+  line = m_text.substr(m_position, end - m_position);
+  m_position = end;
+  ++linesRead;
+  return true;
+}
 
-Text FakeFiles::readText(const Text& path) {
+std::vector<Text> FakeFiles::readLines(const Text& path) {
   ++reads;
   const auto found = files.find(path);
   if (found == files.end()) throw Failure{failure::kFileNotFound};
-  return found->second;
+  return splitStoreLines(found->second);
+}
+
+std::unique_ptr<TextReader> FakeFiles::openText(const Text& path, size_t maximumLine) {
+  const auto found = files.find(path);
+  if (found == files.end()) throw Failure{failure::kFileNotFound};
+  return std::make_unique<TextLines>(found->second, maximumLine);
 }
 
 void FakeFiles::writeText(const Text& path, const Text& text) {
@@ -52,7 +74,7 @@ void FakeFiles::writeText(const Text& path, const Text& text) {
 }
 
 Text FakeFiles::store() const {
-  const auto found = files.find(windowsFolder + u"\\trnce.dat");
+  const auto found = files.find(windowsFolder + u"/trnce.dat");
   return found == files.end() ? Text() : found->second;
 }
 

@@ -97,10 +97,27 @@ class FakeSound : public Sound {
   std::vector<Text> requests;
 };
 
+// A text in memory read line by line, as a text file is: each line with the
+// line end that closes it, CR LF whole.
+class TextLines : public TextReader {
+ public:
+  explicit TextLines(Text text, size_t maximumLine = kNoBound)
+      : m_text(std::move(text)), m_maximumLine(maximumLine) {}
+  bool readLine(Text& line) override;
+
+  static constexpr size_t kNoBound = ~size_t{0};
+  int linesRead = 0;
+
+ private:
+  Text m_text;
+  size_t m_maximumLine;
+  size_t m_position = 0;
+};
+
 class FakeFiles : public FileSystem {
  public:
   std::vector<Text> readLines(const Text& path) override;
-  Text readText(const Text& path) override;
+  std::unique_ptr<TextReader> openText(const Text& path, size_t maximumLine) override;
   void writeText(const Text& path, const Text& text) override;
   void copyFile(const Text&, const Text&) override {}
   void deleteFile(const Text&) override {}

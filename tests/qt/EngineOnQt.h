@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -85,6 +86,31 @@ inline QRgb rgbOf(int colourNumber) {
   const Rgb colour = kPalette[static_cast<size_t>(colourNumber)];
   return qRgb(colour.red, colour.green, colour.blue);
 }
+
+// A fresh folder for the files of a test, removed with them. Its name holds
+// digits only: a statement finds its keyword anywhere in the line, so a path
+// whose random letters spelled one ("go/", "if/", "day") would be run as
+// another statement.
+class StatementSafeFolder {
+ public:
+  StatementSafeFolder() {
+    static int made = 0;
+    for (;; ++made) {
+      m_path = QDir::tempPath() + "/wendro-" + QString::number(QCoreApplication::applicationPid()) +
+               "-" + QString::number(made);
+      if (QDir().mkdir(m_path)) break;
+    }
+  }
+  StatementSafeFolder(const StatementSafeFolder&) = delete;
+  StatementSafeFolder& operator=(const StatementSafeFolder&) = delete;
+  ~StatementSafeFolder() { QDir(m_path).removeRecursively(); }
+
+  QString path() const { return m_path; }
+  QString filePath(const QString& name) const { return m_path + "/" + name; }
+
+ private:
+  QString m_path;
+};
 
 // Engine text from a UTF-8 literal, for lines built in a test.
 inline Text line(const std::string& text) { return fromUtf8(text); }

@@ -386,7 +386,7 @@ void StageTest::switchingPersistentDrawingOnKeepsWhatIsShown() {
 
 void StageTest::clearallGivesANewBlackStage() {
   EngineOnQt e;
-  QTemporaryDir folder;
+  StatementSafeFolder folder;
   QImage picture(4, 4, QImage::Format_RGB32);
   picture.fill(Qt::red);
   QVERIFY(picture.save(folder.filePath("p.png")));
@@ -413,7 +413,7 @@ void StageTest::clearallGivesANewBlackStage() {
 
 void StageTest::printpicPaintsTheSlotAtItsPosition() {
   EngineOnQt e;
-  QTemporaryDir folder;
+  StatementSafeFolder folder;
   QImage picture(3, 2, QImage::Format_RGB32);
   picture.fill(qRgb(0, 0, 255));
   picture.setPixel(2, 1, qRgb(255, 255, 0));
@@ -439,7 +439,7 @@ void StageTest::escapeOnTheStageRequestsAStop() {
 
 void StageTest::stagePngIsWrittenOnlyWhenAStageExists() {
   EngineOnQt e;
-  QTemporaryDir folder;
+  StatementSafeFolder folder;
   const std::string path = folder.filePath("stage.png").toStdString();
   QVERIFY(!e.windows.saveStagePng(path));
   e.run({u"screen(1)", u"scrsize(64,48)", u"drwline(0,0,63,0,12)"});

@@ -7,6 +7,7 @@
 #include "EngineOnQt.h"
 #include "host/qt/PictureWindow.h"
 #include "host/qt/TextWindow.h"
+#include "unit/FifoPartner.h"
 
 using namespace wendro;
 using namespace wendro::testing;
@@ -20,7 +21,7 @@ const char kRedGif[] =
     ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
 
 // Writes a [width] x [height] picture of [rgb] in [format] into [folder].
-QString writePicture(const QTemporaryDir& folder, const QString& name, const char* format,
+QString writePicture(const StatementSafeFolder& folder, const QString& name, const char* format,
                      int width, int height, QRgb rgb) {
   QImage picture(width, height, QImage::Format_RGB32);
   picture.fill(rgb);
@@ -147,7 +148,7 @@ void WindowsTest::pictureWindowStartsFromItsDesign() {
 
 void WindowsTest::setpicFitsAreaAndWindowToThePicture() {
   EngineOnQt e;
-  QTemporaryDir folder;
+  StatementSafeFolder folder;
   const QString path = writePicture(folder, "a.png", "PNG", 50, 40, qRgb(0, 128, 0));
   e.run(statement("loadpic", "3," + path));
   e.run({u"setpic(3)"});
@@ -161,7 +162,7 @@ void WindowsTest::setpicFitsAreaAndWindowToThePicture() {
 
 void WindowsTest::emptySlotEmptiesTheAreaAndKeepsItsSize() {
   EngineOnQt e;
-  QTemporaryDir folder;
+  StatementSafeFolder folder;
   e.run(statement("loadpic", "1," + writePicture(folder, "a.png", "PNG", 30, 20, qRgb(1, 2, 3))));
   e.run({u"setpic(1)", u"setpic(3)"});
   PictureWindow& window = *e.windows.pictureWindow();
@@ -199,7 +200,7 @@ void WindowsTest::loadpicReadsEveryCommonFormat() {
   QFETCH(QString, name);
   QFETCH(QByteArray, format);
   EngineOnQt e;
-  QTemporaryDir folder;
+  StatementSafeFolder folder;
   QString path;
   if (format.isEmpty()) {
     path = folder.filePath(name);
@@ -225,21 +226,29 @@ void WindowsTest::loadpicFailuresKeepTheSlot_data() {
   QTest::addRow("missing folder") << "missing-dir/a.bmp" << 76;
   QTest::addRow("not a picture") << "text.bmp" << 481;
   QTest::addRow("a folder") << "sub" << 75;
+  // A pipe would wait on the program at its other end, a device read
+  // without end: neither is opened.
+  QTest::addRow("a pipe") << "pipe" << 75;
+  QTest::addRow("a device") << "/dev/zero" << 75;
 }
 
 void WindowsTest::loadpicFailuresKeepTheSlot() {
   QFETCH(QString, file);
   QFETCH(int, number);
   EngineOnQt e;
-  QTemporaryDir folder;
+  StatementSafeFolder folder;
   const QString good = writePicture(folder, "good.png", "PNG", 4, 4, qRgb(0, 0, 255));
   QFile text(folder.filePath("text.bmp"));
   QVERIFY(text.open(QIODevice::WriteOnly));
   text.write("not a picture at all");
   text.close();
   QVERIFY(QDir(folder.path()).mkdir("sub"));
+  testing_support::FifoPartner pipe(folder.filePath("pipe").toStdString(),
+                                    testing_support::FifoPartner::Writes,
+                                    std::string(kRedGif, sizeof kRedGif - 1));
+  QVERIFY(pipe.made());
   e.run(statement("loadpic", "2," + good));
-  e.run(statement("loadpic", "2," + folder.filePath(file)));
+  e.run(statement("loadpic", "2," + (file.startsWith('/') ? file : folder.filePath(file))));
   const std::vector<ReportedFailure> failures = e.takeFailures();
   QCOMPARE(failures.size(), size_t{1});
   QCOMPARE(failures[0].label, Text(u"loadpic"));
@@ -250,7 +259,7 @@ void WindowsTest::loadpicFailuresKeepTheSlot() {
 
 void WindowsTest::loadpicWithAnEmptyPathEmptiesTheSlot() {
   EngineOnQt e;
-  QTemporaryDir folder;
+  StatementSafeFolder folder;
   e.run(statement("loadpic", "2," + writePicture(folder, "a.png", "PNG", 4, 4, qRgb(0, 0, 255))));
   e.run({u"loadpic(2,)", u"printpic(2,0,0)", u"loadpic(11,)"});
   const std::vector<ReportedFailure> failures = e.takeFailures();
@@ -263,7 +272,7 @@ void WindowsTest::loadpicWithAnEmptyPathEmptiesTheSlot() {
 
 void WindowsTest::loadpicFindsTheFileFromTheLowerCasePath() {
   EngineOnQt e;
-  QTemporaryDir folder;
+  StatementSafeFolder folder;
   QVERIFY(QDir(folder.path()).mkdir("pics"));
   writePicture(folder, "pics/a.bmp", "BMP", 4, 4, qRgb(0, 255, 0));
   e.run(statement("LoadPic", "1," + folder.path() + "\\PICS\\A.BMP"));

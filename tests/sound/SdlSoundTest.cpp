@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/sdl/SdlSound.h"
+#include "unit/FifoPartner.h"
 
 namespace wendro {
 namespace {
@@ -249,6 +250,34 @@ TEST_F(SdlSoundTest, UnplayableWaveGivesTheBeep) {
   EXPECT_GT(beep, 0.05);
   EXPECT_LT(beep, 0.5);
   expectSilenceAfter(returnedAt);
+}
+
+// Neither a wave nor a piece is read from a pipe, which would hold the run
+// until another program wrote to it: a wave gives the beep (the tone the
+// pipe holds is longer), a piece opens nothing.
+TEST_F(SdlSoundTest, SoundsFromAPipeAreNotRead) {
+  const fs::path tone = m_folder / "tone.wav";
+  writeTone(tone, 0.7);
+  std::ifstream toneFile(tone, std::ios::binary);
+  const std::string toneBytes((std::istreambuf_iterator<char>(toneFile)),
+                              std::istreambuf_iterator<char>());
+  {
+    testing_support::FifoPartner pipe(m_folder / "midi", testing_support::FifoPartner::Writes,
+                                      "MThd");
+    ASSERT_TRUE(pipe.made());
+    SdlSound sound;
+    sound.mciSend(u"OPEN " + pathText(m_folder / "midi") + u" ALIAS BGM");
+    sound.mciSend(u"PLAY BGM");
+    EXPECT_FALSE(fs::exists(m_output));
+  }
+  testing_support::FifoPartner pipe(m_folder / "wave", testing_support::FifoPartner::Writes,
+                                    toneBytes);
+  ASSERT_TRUE(pipe.made());
+  SdlSound sound;
+  sound.playWave(pathText(m_folder / "wave"), Sound::kWaveWait);
+  const double heard = loudSeconds(0, written());
+  EXPECT_GT(heard, 0.05);
+  EXPECT_LT(heard, 0.5);
 }
 
 TEST_F(SdlSoundTest, WithoutDeviceNothingPlaysAndNothingWaits) {

@@ -173,6 +173,22 @@ TEST_F(LoopTest, SecondGoInsideTheBodyEndsTheLoop) {
             u" 5" + Text(message::kLineUnexpected) + u" 9" + Text(message::kReportToAuthor));
 }
 
+// %r draws when the line is collected and again when it runs: the first
+// replay draws out of range (6), outside any handler. Mode 2 stops the run
+// after that one message; mode 0 goes on with the next pass.
+TEST_F(LoopTest, UnexpectedFailureInALoopLineStopsInModeTwoOnly) {
+  const Text failed = u" 4" + Text(message::kInLoop) + u" 1" + Text(message::kLoopUnexpected) +
+                      u" 6" + Text(message::kReportToAuthor);
+  const Text program = u"go/(i=1,3,1)\r\nmsg(%r,t)\r\n/back\r\nmsg(after,t)\r\n";
+  fake.clock.randoms = {0.0f, 0.99999994f};
+  run(program, 2);
+  EXPECT_EQ(messages(), (std::vector<Text>{failed}));
+  fake.dialogs.boxes.clear();
+  fake.clock.randoms = {0.0f, 0.99999994f};
+  run(program, 0);
+  EXPECT_EQ(messages(), (std::vector<Text>{failed, u"1", u"1", u"after"}));
+}
+
 TEST_F(LoopTest, ParameterFailureInALoopLineNeverStops) {
   run(u"go/(i=1,2,1)\r\nscreen(1\r\n/back\r\nmsg(after,t)\r\n", 2);
   const Text expected = u" 4" + Text(message::kInLoop) + u" 1" + Text(message::kLoopParameter);

@@ -10,7 +10,9 @@
 
 #include "host/Failure.h"
 #include "host/posix/PosixFileSystem.h"
+#include "unit/BoundedChild.h"
 #include "unit/FailureOf.h"
+#include "unit/FifoPartner.h"
 #include "unit/ScratchFolder.h"
 
 namespace wendro {
@@ -18,6 +20,8 @@ namespace {
 
 using testing_support::CurrentDirectory;
 using testing_support::failureOf;
+using testing_support::FifoPartner;
+using testing_support::runBounded;
 using testing_support::ScratchFolder;
 
 Text text(const std::string& native) { return fromUtf8(native); }
@@ -68,13 +72,39 @@ TEST_F(PosixFileOps, CopyFollowsBothSeparatorsAndLetterCase) {
   EXPECT_FALSE(m_folder.exists("Data/target.TXT"));
 }
 
-TEST_F(PosixFileOps, CopyThroughALinkReplacesTheFileItNames) {
+// A copy is never written through a link: the link, live or dangling, gives
+// way to a regular file, and the file it named stays as it was.
+TEST_F(PosixFileOps, CopyOntoALinkReplacesTheLink) {
   m_folder.write("a.txt", "new");
   m_folder.write("real.txt", "old");
-  symlink("real.txt", (m_folder / "link.txt").c_str());
-  m_files.copyFile(text(m_folder / "a.txt"), text(m_folder / "link.txt"));
-  EXPECT_EQ(m_folder.read("real.txt"), "new");
-  EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "link.txt"));
+  for (const char* named : {"real.txt", "gone.txt"}) {
+    std::filesystem::remove(m_folder / "link.txt");
+    ASSERT_EQ(symlink(named, (m_folder / "link.txt").c_str()), 0);
+    m_files.copyFile(text(m_folder / "a.txt"), text(m_folder / "link.txt"));
+    EXPECT_FALSE(std::filesystem::is_symlink(m_folder / "link.txt")) << named;
+    EXPECT_EQ(m_folder.read("link.txt"), "new") << named;
+    EXPECT_EQ(m_folder.read("real.txt"), "old") << named;
+    EXPECT_FALSE(m_folder.exists("gone.txt")) << named;
+  }
+}
+
+// A pipe is neither read as a source nor written as a target: each would
+// wait on another program.
+TEST_F(PosixFileOps, CopyRefusesPipesWithoutOpeningThem) {
+  m_folder.write("a.txt", "source");
+  FifoPartner source(m_folder / "in", FifoPartner::Writes, "from the pipe");
+  FifoPartner target(m_folder / "out", FifoPartner::Reads);
+  ASSERT_TRUE(source.made() && target.made());
+  EXPECT_EQ(failureOf([&] { m_files.copyFile(text(m_folder / "in"), text(m_folder / "b.txt")); }),
+            failure::kPathFileAccess);
+  EXPECT_FALSE(m_folder.exists("b.txt"));
+  EXPECT_EQ(failureOf([&] { m_files.copyFile(text(m_folder / "a.txt"), text(m_folder / "out")); }),
+            failure::kPathFileAccess);
+  const std::optional<int> zero = runBounded(64, 20, [&] {
+    return failureOf([&] { m_files.copyFile(u"/dev/zero", text(m_folder / "b.txt")); });
+  });
+  EXPECT_EQ(zero, failure::kPathFileAccess);
+  EXPECT_FALSE(m_folder.exists("b.txt"));
 }
 
 struct CopyFailure {

@@ -137,6 +137,12 @@ TEST_F(PreprocessorTest, MacroOnTheLastLineGetsTheMarginBlank) {
   EXPECT_EQ(lines()[0], u"msg(1 )");
 }
 
+TEST_F(PreprocessorTest, NameThatTheValueFormsAgainIsReplacedAgain) {
+  // "ab" becomes "b", which forms "ab" with the "a" before it.
+  ASSERT_TRUE(preprocess(u"## ab b\r\nmsg(aab)\r\n"));
+  EXPECT_EQ(lines()[2], u"msg(b)");
+}
+
 TEST_F(PreprocessorTest, MacrosApplyInOrder) {
   ASSERT_TRUE(preprocess(u"## P Q\r\n## Q R\r\nmsg(P)\r\n"));
   EXPECT_EQ(lines()[4], u"msg(R)");
@@ -232,6 +238,30 @@ TEST_F(PreprocessorTest, SubroutineMessages) {
   }
 }
 
+// A declaration whose first "}" stands before its "{" gets its name cut and
+// checked against the table before its body is cut, so a name declared
+// twice and a full table are reported as such.
+TEST_F(PreprocessorTest, NameIsCheckedBeforeTheBodyIsCut) {
+  Text forty;
+  for (int i = 1; i <= 40; ++i) forty += u"sub_s" + ascii(std::to_string(i)) + u"{bell}\r\n";
+  const struct {
+    Text program;
+    Text text;
+  } cases[] = {
+      {u"sub_a{bell}\r\nmsg(x})\r\nsub_a{beep}\r\n",
+       Text(message::kSubPrefix) + u"a" + Text(message::kSubTwice)},
+      {forty + u"msg(x})\r\nsub_extra{beep}\r\n", Text(message::kSubTooMany)},
+      {u"msg(x})\r\nsub_a{beep}\r\n", Text(message::kBraceMisuse)},
+  };
+  for (const auto& c : cases) {
+    fake.dialogs.boxes.clear();
+    state.SubNames = {};
+    state.SubBodies = {};
+    EXPECT_FALSE(preprocess(c.program));
+    EXPECT_EQ(onlyMessage(), c.text) << toUtf8(c.program.substr(c.program.size() - 30));
+  }
+}
+
 TEST_F(PreprocessorTest, RecursiveSubroutinesAreReportedNotExpandedForever) {
   const char16_t* programs[] = {u"sub_r{%:r:%}\r\n%:r:%\r\n", u"sub_r{bell\r\n%:r:%}\r\n%:r:%\r\n",
                                 u"sub_p{%:q:%}\r\nsub_q{x%:p:%}\r\n%:p:%\r\n"};
@@ -253,9 +283,20 @@ TEST_F(PreprocessorTest, StoreHoldsTheMarginTextAfterAMacroFailure) {
 TEST_F(PreprocessorTest, UnwritableStoreIsReportedWithItsPath) {
   fake.files.storeWritable = false;
   EXPECT_FALSE(preprocess(u"bell\r\n"));
-  const Text shown = onlyMessage();
-  EXPECT_EQ(shown.find(u"/win\\trnce.dat"), 0u);
-  EXPECT_NE(shown.find(message::kStoreNotWritten), Text::npos);
+  EXPECT_EQ(onlyMessage(), u"/win/trnce.dat\r\r" + Text(message::kStoreNotWritten));
+}
+
+// The store lives in the Windows directory as the platform reports it into a
+// buffer of 145 characters: a longer directory is cut to 144.
+TEST_F(PreprocessorTest, StoreIsInTheWindowsDirectoryCutAt144Characters) {
+  for (const size_t length : {144u, 145u, 150u}) {
+    fake.files.files.clear();
+    fake.files.windowsFolder = u"/" + Text(length - 1, u'w');
+    ASSERT_TRUE(preprocess(u"bell\r\n"));
+    const Text expected = fake.files.windowsFolder.substr(0, 144) + u"/trnce.dat";
+    ASSERT_EQ(fake.files.files.size(), 1u) << length;
+    EXPECT_EQ(fake.files.files.begin()->first, expected) << length;
+  }
 }
 
 }  // namespace

@@ -178,6 +178,28 @@ TEST_F(RunControlTest, TooManyLinesDoNotStart) {
   EXPECT_TRUE(fake.sound.requests.size() == 2u);  // only EndRun's requests
 }
 
+// The store holds an empty first line and an empty last one around the
+// program's lines: 32,765 statements make a store of 32,767 lines, the most
+// that LineCount holds.
+TEST_F(RunControlTest, StoreOf32767LinesRunsAndOneMoreDoesNot) {
+  for (const int statements : {32765, 32766}) {
+    fake.sound.requests.clear();
+    fake.dialogs.boxes.clear();
+    Text program;
+    for (int i = 0; i < statements; ++i) program += u"bell\r\n";
+    run(program);
+    const bool runs = statements == 32765;
+    // The beeps, then EndRun's two requests.
+    EXPECT_EQ(fake.sound.requests.size(), (runs ? 32765u : 0u) + 2u) << statements;
+    EXPECT_EQ(messages(),
+              runs ? std::vector<Text>{} : std::vector<Text>{Text(message::kTooManyLines)})
+        << statements;
+    if (runs) {
+      EXPECT_EQ(state().LineCount, 32767);
+    }
+  }
+}
+
 TEST_F(RunControlTest, UnwritableStoreEndsTheRun) {
   fake.files.storeWritable = false;
   run(u"bell\r\n");

@@ -56,9 +56,9 @@ TEST_F(RuntimeTest, PercentMIsTheProcessCommandLine) {
 // Reads data.txt through a platform that fails with the number a test chooses.
 class FailingData : public RuntimeFiles {
  public:
-  Text readText(const Text& path) override {
+  std::unique_ptr<TextReader> openText(const Text& path, size_t maximumLine) override {
     if (path == u"data.txt") throw Failure{number};
-    return RuntimeFiles::readText(path);
+    return RuntimeFiles::openText(path, maximumLine);
   }
   int number = 0;
 };

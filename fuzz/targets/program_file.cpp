@@ -1,0 +1,31 @@
+// Fuzz target: reading a program file as the runner and the builder do, from any bytes.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "fuzz/FuzzCheck.h"
+#include "host/posix/ProgramFileReader.h"
+
+using namespace wendro;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+  // A file in memory, named through the descriptor.
+  const int fd = memfd_create("program", MFD_CLOEXEC);
+  if (fd < 0) return 0;
+  const bool written = write(fd, data, size) == static_cast<ssize_t>(size);
+  std::string problem;
+  const auto program =
+      written ? readProgramFile("/proc/self/fd/" + std::to_string(fd), problem) : std::nullopt;
+  close(fd);
+  if (!written) return 0;
+  FUZZ_CHECK(program.has_value());
+  // Whatever line ends the file used, the text holds CR LF pairs only.
+  const Text& text = *program;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r') FUZZ_CHECK(i + 1 < text.size() && text[i + 1] == u'\n');
+    if (text[i] == u'\n') FUZZ_CHECK(i > 0 && text[i - 1] == u'\r');
+  }
+  return 0;
+}
