@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -63,12 +64,19 @@ std::optional<Text> ReadProgramFile(const std::string& path, Text& reason) {
     reason = failureReason(info.isDir() ? EISDIR : EACCES);
     return std::nullopt;
   }
-  std::optional<Text> text = readProgramFile(path);
-  if (!text) {
-    reason = failureReason(errno);
+  QFile file(QString::fromStdString(path));
+  errno = 0;
+  if (!file.open(QIODevice::ReadOnly)) {
+    reason = failureReason(errno ? errno : EACCES);
     return std::nullopt;
   }
-  if (!text->empty() && !endsWithLineEnd(*text)) *text += kLineEnd;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    reason = failureReason(errno ? errno : EIO);
+    return std::nullopt;
+  }
+  Text text = programText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (!text.empty() && !endsWithLineEnd(text)) text += kLineEnd;
   return text;
 }
 

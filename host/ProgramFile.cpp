@@ -1,9 +1,6 @@
 // Program files: text in the system's code page, read as the editor holds program text.
 #include "host/ProgramFile.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include "host/Cp932.h"
 
 namespace wendro {
@@ -22,23 +19,6 @@ Text programText(std::string_view bytes) {
     }
   }
   return text;
-}
-
-std::optional<Text> readProgramFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) {
-    errno = error;
-    return std::nullopt;
-  }
-  return programText(bytes);
 }
 
 }  // namespace wendro

@@ -2,8 +2,7 @@
 # Installs the Debian packages that Wendro needs to build, run and test.
 # Does nothing when they are all present; uses sudo when not run as root.
 # With --bench it also installs what the benchmarks measure and compare with;
-# with the argument "fuzz", also those of the fuzz targets (clang with
-# libFuzzer).
+# with fuzz, what the fuzz targets need (clang with libFuzzer).
 set -euo pipefail
 
 packages=(

@@ -20,6 +20,8 @@ Optional files beside a case:
   NAME.env     environment variables of the run, KEY=VALUE a line; {work},
                {tmp} and {PATH} (the PATH the tests run with) are replaced
   NAME.files/  copied into the working folder before the run
+  NAME.before  Python run before the run with `work` and `tmp`, for files
+               too large to keep beside the case
   NAME.check   Python run after the run with `work`, `windir`, `tmp`,
                `events` (the parsed log), `stdout`, `stderr`, `status`,
                `wendro` (the runner under test), `command` (the run's
@@ -141,6 +143,9 @@ def run_case(via, wendro, folder, name):
         else:
             os.makedirs(work)
         os.makedirs(windir)
+        if os.path.exists(base + ".before"):
+            with open(base + ".before", encoding="utf-8") as f:
+                exec(compile(f.read(), base + ".before", "exec"), {"work": work, "tmp": tmp})
         args = []
         if os.path.exists(base + ".args"):
             with open(base + ".args", encoding="utf-8") as f:

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "host/ProgramFile.h"
 #include "host/desktop/HostOptions.h"
 #include "host/log/EventLog.h"
 #include "host/posix/PosixFileSystem.h"
+#include "host/posix/ProgramFileReader.h"
 #include "host/terminal/TerminalDialogs.h"
 #include "standalone/MakeExecutable.h"
 
@@ -45,9 +45,10 @@ int buildCommand(int argc, char** argv) {
     }
   }
   if (program.empty()) return usage("no program file given");
-  const auto text = readProgramFile(program);
+  std::string unreadable;
+  const auto text = readProgramFile(program, unreadable);
   if (!text) {
-    std::fprintf(stderr, "wendro: cannot read %s: %s\n", program.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "wendro: cannot read %s: %s\n", program.c_str(), unreadable.c_str());
     return 2;
   }
   const HostOptions options = HostOptions::fromEnvironment();

@@ -9,8 +9,8 @@
 #include "apps/wendro/BuildCommand.h"
 #include "commands/Commands.h"
 #include "engine/Engine.h"
-#include "host/ProgramFile.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/posix/ProgramFileReader.h"
 
 namespace {
 
@@ -131,10 +131,11 @@ class RunnerFrontend : public PlainFrontend {
 };
 
 int run(const Options& options, const char* programName) {
-  const auto program = readProgramFile(options.program);
+  std::string unreadable;
+  const auto program = readProgramFile(options.program, unreadable);
   if (!program) {
     std::fprintf(stderr, "wendro: cannot read %s: %s\n", options.program.c_str(),
-                 std::strerror(errno));
+                 unreadable.c_str());
     return 2;
   }
   std::string problem;

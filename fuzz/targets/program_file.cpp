@@ -1,4 +1,4 @@
-// Fuzz target: reading a program file as the programs do, from any bytes.
+// Fuzz target: reading a program file as the runner and the builder do, from any bytes.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -6,25 +6,26 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
-#include "host/ProgramFile.h"
+#include "host/posix/ProgramFileReader.h"
 
-using wendro::Text;
+using namespace wendro;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   // A file in memory, named through the descriptor.
   const int fd = memfd_create("program", MFD_CLOEXEC);
   if (fd < 0) return 0;
   const bool written = write(fd, data, size) == static_cast<ssize_t>(size);
-  const std::optional<Text> read =
-      written ? wendro::readProgramFile("/proc/self/fd/" + std::to_string(fd)) : std::nullopt;
+  std::string problem;
+  const auto program =
+      written ? readProgramFile("/proc/self/fd/" + std::to_string(fd), problem) : std::nullopt;
   close(fd);
   if (!written) return 0;
-  FUZZ_CHECK(read.has_value());
-  const Text& program = *read;
+  FUZZ_CHECK(program.has_value());
   // Whatever line ends the file used, the text holds CR LF pairs only.
-  for (size_t i = 0; i < program.size(); ++i) {
-    if (program[i] == u'\r') FUZZ_CHECK(i + 1 < program.size() && program[i + 1] == u'\n');
-    if (program[i] == u'\n') FUZZ_CHECK(i > 0 && program[i - 1] == u'\r');
+  const Text& text = *program;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r') FUZZ_CHECK(i + 1 < text.size() && text[i + 1] == u'\n');
+    if (text[i] == u'\n') FUZZ_CHECK(i > 0 && text[i - 1] == u'\r');
   }
   return 0;
 }

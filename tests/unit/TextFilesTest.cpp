@@ -102,10 +102,8 @@ class Readfile : public TextFiles {
     FakeHost fake;
     Host host{fake.windows, fake.dialogs, fake.sound, m_files, fake.processes, fake.clock};
     Recorder recorder;
-    EnginePolicy policy;
-    policy.reporter = &recorder;
     PlainFrontend frontend;
-    Engine engine(host, frontend, policy);
+    Engine engine(host, frontend, {.reporter = &recorder});
     installAllCommands(engine);
     const Text line = u"readfile(a," + ascii(std::to_string(item)) + u"," + fromUtf8(path) + u")";
     engine.state().SourceLine = line;

@@ -1,2 +1,2 @@
-readfile(a,1,/dev/zero)
+readfile(a,1,long.txt)
 msg(never,t)
