@@ -67,11 +67,13 @@ struct PreparedStatement {
 // How a line is prepared: a line of the store runs once in a run, a line of a go/ loop's body
 // once in every pass.
 enum class Preparation : std::uint8_t {
-  Once,      // its kind and readings; a line with references is of the kind Expanded
+  // Its kind and markers; a line with references is of the kind Expanded, and the statement is
+  // searched for when the line is dispatched.
+  Once,
   Repeated,  // all that can be known before it runs
 };
 
-// A line of the store with what is known of it before it runs.
+// A line of the store or of a go/ body, with what is known of it before it runs.
 struct PreparedLine {
   TextView source;  // the line as stored, where the engine keeps it
   LineKind kind = LineKind::Expanded;

@@ -43,6 +43,8 @@ void storeNumberText(const Engine& engine, Variable& variable, std::int16_t valu
   }
 }
 
+// The lenient integer of [variable]'s text: its kept number, or read from the
+// text when the fast paths are off.
 std::int16_t integerOf(const Engine& engine, const Variable& variable) {
   return engine.policy().fastPaths ? variable.lenientInteger() : lenientInteger(variable.text());
 }
