@@ -112,7 +112,7 @@ void Engine::runPreprocessed(const Text& storeText) {
   // 6, 7. The final store, read back into LineTable.
   ProgramStore store(m_host);
   std::vector<Text> lines;
-  if (!store.write(storeText) || !store.read(lines)) {
+  if (!store.writeThenRead(storeText, lines)) {
     m_outcome = RunOutcome::NotStarted;
     EndRun();
     return;

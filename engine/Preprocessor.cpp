@@ -44,8 +44,9 @@ bool Preprocessor::Preprocess(Purpose purpose) {
   if (!removeComments()) return false;
   splitAtBars();
   addMargins(purpose);
-  if (!m_store.write(m_state.WorkLine)) return false;
-  if (!applyMacros()) return false;
+  std::vector<Text> lines;
+  if (!m_store.writeThenRead(m_state.WorkLine, lines)) return false;
+  if (!applyMacros(lines)) return false;
   if (!takeSubroutines()) return false;
   if (!expandCalls()) return false;
   if (purpose == Purpose::Build) m_state.WorkLine += u' ';
@@ -95,9 +96,7 @@ void Preprocessor::addMargins(Purpose purpose) {
   m_state.WorkLine += u' ';
 }
 
-bool Preprocessor::applyMacros() {
-  std::vector<Text> lines;
-  if (!m_store.read(lines)) return false;
+bool Preprocessor::applyMacros(const std::vector<Text>& lines) {
   Text& text = m_state.WorkLine;
   for (const Text& line : lines) {
     const size_t p = line.find(u"##");
@@ -251,9 +250,8 @@ bool Preprocessor::expandCalls() {
 }
 
 bool Preprocessor::joinStoreLines() {
-  if (!m_store.write(m_state.WorkLine)) return false;
   std::vector<Text> lines;
-  if (!m_store.read(lines)) return false;
+  if (!m_store.writeThenRead(m_state.WorkLine, lines)) return false;
   Text joined;
   for (Text& line : lines) {
     if (line.find(u"##") != npos) line.clear();

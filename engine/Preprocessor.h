@@ -32,7 +32,8 @@ class Preprocessor {
   bool removeComments();
   void splitAtBars();
   void addMargins(Purpose purpose);
-  bool applyMacros();
+  // [lines]: the store as the first write left it.
+  bool applyMacros(const std::vector<Text>& lines);
   bool takeSubroutines();
   bool expandCalls();
   // Writes WorkLine to the store, reads it back and joins its lines: lines

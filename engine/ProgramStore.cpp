@@ -8,28 +8,40 @@ namespace wendro {
 
 Text ProgramStore::path() { return WindowsDirectory(m_files) + u"/trnce.dat"; }
 
-bool ProgramStore::write(const Text& text) {
+std::unique_ptr<FileLock> ProgramStore::hold() {
+  return m_files.lockExclusive(WindowsDirectory(m_files) + u"/trnce.lock");
+}
+
+std::optional<Text> ProgramStore::writeHeld(const Text& text) {
   const Text file = path();
   try {
     m_files.writeText(file, text);
-    return true;
+    return std::nullopt;
   } catch (const Failure&) {
-    m_dialogs.messageBox(file + u"\r\r" + Text(message::kStoreNotWritten),
-                         Text(message::kEditorTitle), Buttons::Ok, Icon::Critical, Answer::Ok);
-    return false;
+    return file + u"\r\r" + Text(message::kStoreNotWritten);
   }
 }
 
-bool ProgramStore::read(std::vector<Text>& lines) {
-  const Text file = path();
-  try {
-    lines = m_files.readLines(file);
-    return true;
-  } catch (const Failure&) {
-    m_dialogs.messageBox(file + u"\r\r" + Text(message::kStoreNotRead), Text(message::kEditorTitle),
-                         Buttons::Ok, Icon::Critical, Answer::Ok);
-    return false;
+bool ProgramStore::writeThenRead(const Text& text, std::vector<Text>& lines) {
+  std::optional<Text> problem;
+  {
+    const auto held = hold();
+    problem = writeHeld(text);
+    if (!problem) {
+      try {
+        lines = m_files.readLines(path());
+      } catch (const Failure&) {
+        problem = path() + u"\r\r" + Text(message::kStoreNotRead);
+      }
+    }
   }
+  if (problem) show(*problem);
+  return !problem;
+}
+
+void ProgramStore::show(const Text& message) {
+  m_dialogs.messageBox(message, Text(message::kEditorTitle), Buttons::Ok, Icon::Critical,
+                       Answer::Ok);
 }
 
 }  // namespace wendro

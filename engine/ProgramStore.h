@@ -2,28 +2,41 @@
 // program of the last run or build.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/Host.h"
 
 namespace wendro {
 
+// Runs and builds that start at the same time share the one store: each write and the read
+// or copy that takes it back is made while the store is held, so that a run always reads
+// the lines it wrote. The store is never held while a box waits for the user: the messages
+// of a store that cannot be used are shown once the hold is given up.
 class ProgramStore {
  public:
   ProgramStore(FileSystem& files, Dialogs& dialogs) : m_files(files), m_dialogs(dialogs) {}
   explicit ProgramStore(Host& host) : ProgramStore(host.files, host.dialogs) {}
 
-  // The Windows directory, then "trnce.dat" in it: the path as this platform
-  // writes it, which the store's messages show.
+  // The Windows directory, "/", "trnce.dat".
   Text path();
 
-  // Truncates the store and writes [text] and CR LF. A store that cannot be
-  // written shows a message naming the file and returns false.
-  bool write(const Text& text);
+  // Holds the store against other runs and builds while it lives (through a lock file of
+  // its own beside it).
+  std::unique_ptr<FileLock> hold();
 
-  // Reads the store line by line (CR LF or a lone CR ends a line). A store
-  // that cannot be read shows a message naming the file and returns false.
-  bool read(std::vector<Text>& lines);
+  // Truncates the store and writes [text] and CR LF, then reads it back line by line (CR
+  // LF or a lone CR ends a line) into [lines], holding the store in between. A store that
+  // cannot be written or read shows a message naming the file and returns false.
+  bool writeThenRead(const Text& text, std::vector<Text>& lines);
+
+  // Writes [text] while the caller holds the store; the message of a store that cannot be
+  // written, for the caller to show once it has given the hold up.
+  std::optional<Text> writeHeld(const Text& text);
+
+  // Shows [message] of a store that could not be used.
+  void show(const Text& message);
 
  private:
   FileSystem& m_files;

@@ -166,6 +166,12 @@ class TextReader {
   virtual bool readLine(Text& line) = 0;
 };
 
+// Held while it lives: an exclusive lock that other processes wait for.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
 // Text files, the file system and locations. Paths are as programs write
 // them: both separators, letter case matched as the original platform did.
 class FileSystem {
@@ -181,8 +187,13 @@ class FileSystem {
   // before it is opened, so that reading never waits on another program.
   virtual std::unique_ptr<TextReader> openText(const Text& path, size_t maximumLine) = 0;
   // Creates or truncates the file and writes [text] followed by CR LF. The
-  // file is replaced whole or, on failure, left as it was.
+  // file is replaced whole or, on failure, left as it was; it is a scratch
+  // file (the program store), not forced to disk.
   virtual void writeText(const Text& path, const Text& text) = 0;
+  // Takes the exclusive lock of the lock file [path] (made when missing),
+  // waiting while another process holds it. Null when the lock file cannot
+  // be made: the caller goes on without the lock.
+  virtual std::unique_ptr<FileLock> lockExclusive(const Text& path) = 0;
 
   // Copies the regular file [source] (anything else is refused with 75
   // before it is opened) onto [target]. A target that is a symbolic link,

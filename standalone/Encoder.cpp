@@ -82,19 +82,34 @@ std::optional<size_t> findCodeCharacter(TextView text) {
   return std::nullopt;
 }
 
-bool EncodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs) {
+std::optional<Text> encodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs) {
   // A character that a code uses would be read back as a code: such a program is refused.
   if (const std::optional<size_t> at = findCodeCharacter(editorText)) {
     dialogs.messageBox(numberText(lineOf(editorText, *at)) + Text(message::kCodeCharacterHead) +
                            codePoint(editorText[*at]) + Text(message::kCodeCharacterTail),
                        Text(message::kBuildTitle), Buttons::Ok, Icon::Exclamation, Answer::Ok);
-    return false;
+    return std::nullopt;
   }
   RunState state;
   state.WorkLine = editorText;
   ProgramStore store(files, dialogs);
-  if (!Preprocessor(state, store, dialogs).Preprocess(Preprocessor::Purpose::Build)) return false;
-  return store.write(encodeLines(state.WorkLine));
+  if (!Preprocessor(state, store, dialogs).Preprocess(Preprocessor::Purpose::Build)) {
+    return std::nullopt;
+  }
+  return encodeLines(state.WorkLine);
+}
+
+bool EncodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs) {
+  const std::optional<Text> encoded = encodeProgram(editorText, files, dialogs);
+  if (!encoded) return false;
+  ProgramStore store(files, dialogs);
+  std::optional<Text> problem;
+  {
+    const auto held = store.hold();
+    problem = store.writeHeld(*encoded);
+  }
+  if (problem) store.show(*problem);
+  return !problem;
 }
 
 }  // namespace wendro

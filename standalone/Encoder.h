@@ -21,10 +21,13 @@ Text encodeLines(TextView lines);
 // The place of the first character of [text] that a code uses, if any.
 std::optional<size_t> findCodeCharacter(TextView text);
 
-// EncodeProgram: preprocesses [editorText] (CR LF lines) as a build does and leaves its encoded
-// text in the program store. False, after its message, for a program holding a character that
-// a code uses, a preprocessor message or a program store that cannot be used. Works on a run
-// state of its own, so that a run in progress keeps its own and every build starts afresh.
+// The encoded text of [editorText] (CR LF lines), preprocessed as a build does. Nothing, after
+// its message, for a program holding a character that a code uses, a preprocessor message or a
+// program store that cannot be used. Works on a run state of its own, so that a run in
+// progress keeps its own and every build starts afresh.
+std::optional<Text> encodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs);
+
+// EncodeProgram: encodeProgram, its text left in the program store. False after a message.
 bool EncodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs);
 
 }  // namespace wendro

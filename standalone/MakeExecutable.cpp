@@ -48,43 +48,65 @@ Text builtName(TextView currentPath) {
 bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text& buildFolder,
                     FileSystem& files, Dialogs& dialogs) {
   // 2. The text as it stands, saved or not.
-  if (!EncodeProgram(editorText, files, dialogs)) return false;
-  // 3, 4. A folder that exists already is used as it is.
+  const std::optional<Text> encoded = encodeProgram(editorText, files, dialogs);
+  if (!encoded) return false;
   const Text name = builtName(currentPath);
   const Text folder = inFolder(buildFolder, name);
-  std::optional<int> notMade;
-  try {
-    files.makeDirectory(folder);
-  } catch (const Failure& f) {
-    notMade = f.number;
-  }
-  // 5. The runtime as NAME.exe, the program store as NAME.rdf.
   const Text runtime = inFolder(files.programFolder(), kRuntimeFile);
-  if (!files.findFirstFile(runtime)) {
+  // The store is held from the write of the encoded program to its copy, so that a run or a
+  // build started meanwhile cannot put its own program in between; the messages come once
+  // it is given up.
+  ProgramStore store(files, dialogs);
+  std::optional<Text> storeProblem;
+  bool runtimeMissing = false;
+  std::optional<Text> copyProblem;
+  {
+    const auto held = store.hold();
+    storeProblem = store.writeHeld(*encoded);
+    // 3, 4. A folder that exists already is used as it is.
+    std::optional<int> notMade;
+    if (!storeProblem) {
+      try {
+        files.makeDirectory(folder);
+      } catch (const Failure& f) {
+        notMade = f.number;
+      }
+      runtimeMissing = !files.findFirstFile(runtime);
+    }
+    // 5. The runtime as NAME.exe, the program store as NAME.rdf.
+    const struct {
+      Text source;
+      Text target;
+    } copies[] = {
+        {runtime, inFolder(folder, name + u".exe")},
+        {store.path(), inFolder(folder, name + u".rdf")},
+    };
+    for (const auto& copy : copies) {
+      if (storeProblem || runtimeMissing) break;
+      try {
+        files.copyFile(copy.source, copy.target);
+      } catch (const Failure& f) {
+        // A copy into a folder that could not be made finds no folder: the reason is the
+        // folder's.
+        const bool noFolder =
+            f.number == failure::kFileNotFound || f.number == failure::kPathNotFound;
+        copyProblem = folder + Text(message::kFolderNotWritten) + u"\r" +
+                      reason(notMade && noFolder ? *notMade : f.number);
+        break;
+      }
+    }
+  }
+  if (storeProblem) {
+    store.show(*storeProblem);
+    return false;
+  }
+  if (runtimeMissing) {
     show(dialogs, Text(message::kRuntimeMissing), message::kEditorTitle);
     return false;
   }
-  const struct {
-    Text source;
-    Text target;
-  } copies[] = {
-      {runtime, inFolder(folder, name + u".exe")},
-      {ProgramStore(files, dialogs).path(), inFolder(folder, name + u".rdf")},
-  };
-  for (const auto& copy : copies) {
-    try {
-      files.copyFile(copy.source, copy.target);
-    } catch (const Failure& f) {
-      // A copy into a folder that could not be made finds no folder: the reason is the
-      // folder's.
-      const bool noFolder =
-          f.number == failure::kFileNotFound || f.number == failure::kPathNotFound;
-      show(dialogs,
-           folder + Text(message::kFolderNotWritten) + u"\r" +
-               reason(notMade && noFolder ? *notMade : f.number),
-           message::kEditorTitle);
-      return false;
-    }
+  if (copyProblem) {
+    show(dialogs, *copyProblem, message::kEditorTitle);
+    return false;
   }
   // 6.
   show(dialogs,

@@ -10,6 +10,7 @@ class PosixFileSystem : public FileSystem {
   std::vector<Text> readLines(const Text& path) override;
   std::unique_ptr<TextReader> openText(const Text& path, size_t maximumLine) override;
   void writeText(const Text& path, const Text& text) override;
+  std::unique_ptr<FileLock> lockExclusive(const Text& path) override;
 
   void copyFile(const Text& source, const Text& target) override;
   void deleteFile(const Text& path) override;

@@ -158,11 +158,12 @@ void PosixFileSystem::writeText(const Text& path, const Text& text) {
   if (fd < 0) throw Failure{failureFromErrno(errno, native)};
   const bool written = writeAll(fd, bytes);
   int error = errno;
-  const bool flushed = written && fsync(fd) == 0;
-  if (written && !flushed) error = errno;
-  close(fd);
-  if (!written || !flushed || rename(temporary.c_str(), native.c_str()) != 0) {
-    if (written && flushed) error = errno;
+  // Only the program store is written so: a scratch file, which the rename replaces whole
+  // and which need not be forced to disk.
+  const bool closed = close(fd) == 0;
+  if (written && !closed) error = errno;
+  if (!written || !closed || rename(temporary.c_str(), native.c_str()) != 0) {
+    if (written && closed) error = errno;
     unlink(temporary.c_str());
     throw Failure{failureFromErrno(error)};
   }

@@ -1,8 +1,12 @@
 // Message and input boxes on Qt Widgets.
 #include "host/qt/QtDialogs.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "host/qt/QtText.h"
 
@@ -50,6 +54,20 @@ QMessageBox::StandardButton buttonOf(Answer answer) {
   return QMessageBox::Ok;
 }
 
+// Room beside a title for the title bar's icon and buttons, in pixels.
+constexpr int kTitleBarRoom = 120;
+
+// A box sizes itself to its text, so that a short message would cut its title off: the box
+// is made wide enough for the title to show whole.
+void fitTitle(QMessageBox& box, const QString& title) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QFontMetrics metrics(QApplication::font("QWorkspaceTitleBar"));
+  const int width = metrics.horizontalAdvance(title) + kTitleBarRoom;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 QString withLineBreaks(const Text& text) {
@@ -66,6 +84,7 @@ Answer QtDialogs::messageBox(const Text& text, const Text& title, Buttons button
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(buttonOf(defaultButton));
   box.setEscapeButton(set.escape);
+  fitTitle(box, toQString(title));
   const int chosen = box.exec();
   for (const ButtonAnswer& entry : kButtonAnswers) {
     if (entry.button == chosen) return entry.answer;

@@ -8,6 +8,7 @@ namespace wendro::testing {
 Answer FakeDialogs::messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
                                Answer defaultButton) {
   boxes.push_back({text, title, buttons, icon, defaultButton});
+  if (locksHeld && *locksHeld > 0) ++boxesWhileLocked;
   if (buttons == Buttons::Ok) return Answer::Ok;
   if (answers.empty()) return defaultButton;
   const Answer answer = answers.front();
@@ -54,8 +55,28 @@ bool TextLines::readLine(Text& line) {
   return true;
 }
 
+namespace {
+
+// Counts itself among the locks held while it lives.
+class CountedLock : public FileLock {
+ public:
+  explicit CountedLock(int& held) : m_held(held) { ++m_held; }
+  ~CountedLock() override { --m_held; }
+
+ private:
+  int& m_held;
+};
+
+}  // namespace
+
+std::unique_ptr<FileLock> FakeFiles::lockExclusive(const Text&) {
+  ++locksTaken;
+  return std::make_unique<CountedLock>(locksHeld);
+}
+
 std::vector<Text> FakeFiles::readLines(const Text& path) {
   ++reads;
+  if (path == windowsFolder + u"/trnce.dat" && locksHeld == 0) ++storeUsesUnlocked;
   const auto found = files.find(path);
   if (found == files.end()) throw Failure{failure::kFileNotFound};
   return splitStoreLines(found->second);
@@ -70,6 +91,7 @@ std::unique_ptr<TextReader> FakeFiles::openText(const Text& path, size_t maximum
 void FakeFiles::writeText(const Text& path, const Text& text) {
   if (!storeWritable) throw Failure{failure::kPathFileAccess};
   ++writes;
+  if (path == windowsFolder + u"/trnce.dat" && locksHeld == 0) ++storeUsesUnlocked;
   files[path] = text + u"\r\n";
 }
 

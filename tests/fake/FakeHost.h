@@ -34,6 +34,8 @@ class FakeDialogs : public Dialogs {
   }
 
   std::vector<Box> boxes;                  // every message box, in order
+  const int* locksHeld = nullptr;          // the file locks held now, when known
+  int boxesWhileLocked = 0;                // boxes shown while a file lock was held
   std::deque<Answer> answers;              // answers to Yes/No boxes; default when empty
   std::deque<std::optional<Text>> inputs;  // answers to input boxes; Cancel when empty
   std::vector<Text> prompts;               // every input box's prompt
@@ -119,6 +121,7 @@ class FakeFiles : public FileSystem {
   std::vector<Text> readLines(const Text& path) override;
   std::unique_ptr<TextReader> openText(const Text& path, size_t maximumLine) override;
   void writeText(const Text& path, const Text& text) override;
+  std::unique_ptr<FileLock> lockExclusive(const Text& path) override;
   void copyFile(const Text&, const Text&) override {}
   void deleteFile(const Text&) override {}
   void makeDirectory(const Text&) override {}
@@ -138,6 +141,9 @@ class FakeFiles : public FileSystem {
   bool storeWritable = true;
   int writes = 0;
   int reads = 0;
+  int locksTaken = 0;
+  int locksHeld = 0;          // the file locks held now
+  int storeUsesUnlocked = 0;  // writes and reads of the store made without a lock held
   // The store as the run left it.
   Text store() const;
 };
@@ -175,6 +181,10 @@ class FakeClock : public Clock {
 
 // All parts together, with the Host the engine takes.
 struct FakeHost {
+  FakeHost() { dialogs.locksHeld = &files.locksHeld; }
+  FakeHost(const FakeHost&) = delete;
+  FakeHost& operator=(const FakeHost&) = delete;
+
   FakeWindows windows;
   FakeDialogs dialogs;
   FakeSound sound;

@@ -96,6 +96,35 @@ TEST_F(RunControlTest, UnusableStoreIsNotStarted) {
   EXPECT_EQ(engine.lastOutcome(), RunOutcome::NotStarted);
 }
 
+TEST_F(RunControlTest, EveryUseOfTheStoreIsHeldAndNoBoxWaitsWhileItIs) {
+  const struct {
+    const char16_t* program;
+    int locks;  // one for each write and the read that takes it back
+  } cases[] = {
+      {u"## N 5\r\nmsg(N,t)\r\n", 3},
+      // The preprocessor's message comes after the store is given up.
+      {u"%:missing:%\r\n", 1},
+      {u"/* open\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    fake.files.locksTaken = 0;
+    run(c.program);
+    EXPECT_EQ(fake.files.locksTaken, c.locks) << toUtf8(c.program);
+  }
+  EXPECT_EQ(fake.files.storeUsesUnlocked, 0);
+  EXPECT_EQ(fake.files.locksHeld, 0);
+  EXPECT_EQ(fake.dialogs.boxesWhileLocked, 0);
+  EXPECT_EQ(messages().size(), 3u);
+}
+
+TEST_F(RunControlTest, AStoreThatCannotBeWrittenIsReportedOnceItIsGivenUp) {
+  fake.files.storeWritable = false;
+  run(u"bell\r\n");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(fake.dialogs.boxesWhileLocked, 0);
+  EXPECT_EQ(fake.files.locksHeld, 0);
+}
+
 TEST_F(RunControlTest, EndStopsAfterItsLine) {
   run(u"msg(one,t)\r\n/end\r\nmsg(two,t)\r\n");
   EXPECT_EQ(messages(), (std::vector<Text>{u"one"}));
