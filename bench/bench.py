@@ -158,6 +158,16 @@ def main():
             seconds, peak, _ = run_timed(run_command("nothing.prg"), headless, work)
             times.append(seconds)
             peaks.append(peak)
+        # A child forked from this process counts the pages it shared with it before it
+        # started the program; GNU time's child is forked from a small process.
+        if os.path.exists("/usr/bin/time"):
+            peaks = []
+            for _ in range(5):
+                done = subprocess.run(["/usr/bin/time", "-f", "peak %M"] + run_command(
+                    "nothing.prg"), cwd=work, env=headless, capture_output=True, text=True)
+                found = re.search(r"peak (\d+)", done.stderr)
+                if found:
+                    peaks.append(int(found.group(1)))
         print(f"{'start-up of a program doing nothing':34} {statistics.median(times) * 1000:8.1f}"
               f" ms wall (under 20 ms is the aim), memory peak {max(peaks) / 1024:.1f} MB "
               "(under 15 MB)")
