@@ -100,25 +100,31 @@ def case_run(display, editor, tmp):
                           "the editor window")[0]
         display.xdotool("windowactivate", "--sync", window)
         display.xdotool("key", "--window", window, "F5")
-        box = wait_for(lambda: display.xdotool("search", "--name", "^Wendro$"),
-                       "the program's message box")[0]
-        display.xdotool("windowactivate", "--sync", box)
-        display.xdotool("key", "Return")
-        shown = wait_for(lambda: [e for e in events(log) if e.get("event") == "msgbox"],
-                         "the message box in the event log")
+        answer(display, log, "^Wendro$", 1, "the program's message box")
+        shown = [e for e in events(log) if e.get("event") == "msgbox"]
         assert shown[0] == {"event": "msgbox", "title": "Wendro", "text": "こんにちは",
                             "buttons": "ok", "icon": "none", "answer": "ok"}, shown[0]
         # The end message follows.
-        end = wait_for(lambda: display.xdotool("search", "--name", "^Kelp Wendro$"),
-                       "the end message")[0]
-        display.xdotool("windowactivate", "--sync", end)
-        display.xdotool("key", "Return")
-        wait_for(lambda: len([e for e in events(log) if e.get("event") == "msgbox"]) == 2,
-                 "the end message in the event log")
+        answer(display, log, "^Kelp Wendro$", 2, "the end message")
         assert events(log)[-1]["text"] == "実行終了"
     finally:
         process.kill()
         process.wait()
+
+
+def answer(display, log, title, boxes, what):
+    """Presses Return on the box named [title] until the log holds [boxes] boxes: a key
+    pressed before the box takes the keyboard is lost."""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        if len([e for e in events(log) if e.get("event") == "msgbox"]) >= boxes:
+            return
+        found = display.xdotool("search", "--name", title)
+        if found:
+            display.xdotool("windowactivate", "--sync", found[0])
+            display.xdotool("key", "Return")
+        time.sleep(0.5)
+    raise AssertionError("gave up waiting for " + what + " in the event log")
 
 
 def case_refuse(display, editor, tmp):
@@ -128,8 +134,16 @@ def case_refuse(display, editor, tmp):
     try:
         box = wait_for(lambda: display.xdotool("search", "--name", "^Kelpa Wendro$"),
                        "the message")[0]
-        display.xdotool("windowactivate", "--sync", box)
-        display.xdotool("key", "Return")
+        # A key pressed before the box takes the keyboard is lost: pressed again until the
+        # editor has ended.
+        deadline = time.monotonic() + TIMEOUT
+        while process.poll() is None and time.monotonic() < deadline:
+            display.xdotool("windowactivate", "--sync", box)
+            display.xdotool("key", "Return")
+            try:
+                process.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                pass
         status = process.wait(timeout=TIMEOUT)
     finally:
         if process.poll() is None:
