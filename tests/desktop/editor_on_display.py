@@ -98,8 +98,17 @@ def case_run(display, editor, tmp):
     try:
         window = wait_for(lambda: display.xdotool("search", "--name", "hello.prg - Kelp Wendro"),
                           "the editor window")[0]
-        display.xdotool("windowactivate", "--sync", window)
-        display.xdotool("key", "--window", window, "F5")
+        # F5 pressed before the window takes the keyboard is lost: pressed again when the
+        # program's box has not come within a few seconds (its first statement shows it).
+        deadline = time.monotonic() + TIMEOUT
+        while not display.xdotool("search", "--name", "^Wendro$"):
+            assert time.monotonic() < deadline, "gave up waiting for the program's message box"
+            display.xdotool("windowactivate", "--sync", window)
+            display.xdotool("key", "--window", window, "F5")
+            for _ in range(30):
+                if display.xdotool("search", "--name", "^Wendro$"):
+                    break
+                time.sleep(0.1)
         answer(display, log, "^Wendro$", 1, "the program's message box")
         shown = [e for e in events(log) if e.get("event") == "msgbox"]
         assert shown[0] == {"event": "msgbox", "title": "Wendro", "text": "こんにちは",
