@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "commands/Commands.h"
@@ -595,8 +596,7 @@ void EditorWindow::applySettings(const EditorSettings& loaded) {
     s.FormYPos = primary.y() * ty + defaults.FormYPos;
     bounds.moveTo(pixels(s.FormXPos, tx), pixels(s.FormYPos, ty));
   }
-  move(bounds.topLeft());
-  resize((bounds.size() - frame).expandedTo(QSize(1, 1)));
+  placeFrame(bounds, frame);
   // 3.
   QFont font = m_edit->font();
   font.setFamily(toQString(s.Fontface));
@@ -613,6 +613,34 @@ void EditorWindow::applySettings(const EditorSettings& loaded) {
   setWindowState(kStates[s.Windowstate]);
   // 7. A stored mode other than 0 to 2 changes nothing.
   if (s.Errmes <= 2) SetErrorMode(s.Errmes);
+}
+
+void EditorWindow::placeFrame(const QRect& outer, QSize frame) {
+  move(outer.topLeft());
+  resize((outer.size() - frame).expandedTo(QSize(1, 1)));
+  m_placed = geometry();
+  // A window manager tells the size of its frame only once the window is on the screen: a
+  // window placed before that would have its title bar above the place asked for. The frame
+  // is put right when its size is known.
+  if (frame.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    m_wantedFrame = outer;
+    m_frameChecks = kFrameChecks;
+    QTimer::singleShot(kFrameCheckMilliseconds, this, &EditorWindow::correctFrame);
+  }
+}
+
+void EditorWindow::correctFrame() {
+  if (isMinimized() || isMaximized() || !windowHandle()) return;
+  const QMargins margins = windowHandle()->frameMargins();
+  if (margins.isNull()) {
+    if (--m_frameChecks > 0) {
+      QTimer::singleShot(kFrameCheckMilliseconds, this, &EditorWindow::correctFrame);
+    }
+    return;
+  }
+  // Moved or sized by the user meanwhile: left where the user put it.
+  if (geometry() != m_placed) return;
+  placeFrame(m_wantedFrame, frameGeometry().size() - geometry().size());
 }
 
 EditorSettings EditorWindow::currentSettings() const {

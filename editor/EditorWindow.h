@@ -112,6 +112,10 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void createMenus();
   void firstPaint();
   void applySettings(const EditorSettings& settings);
+  // Puts the window's frame at [outer] (pixels), [frame] being what the frame adds to the
+  // inside as far as it is known.
+  void placeFrame(const QRect& outer, QSize frame);
+  void correctFrame();
   EditorSettings currentSettings() const;
   // While a run is in progress: asks it to stop as a second RUN does and keeps [command]
   // for when it has ended; true then. False when no run is in progress.
@@ -145,6 +149,10 @@ class EditorWindow : public QMainWindow, public RunFrontend {
 
   EditorSettings m_placement;  // the position and size as loaded
   QRect m_placed;              // where the window was put then
+  QRect m_wantedFrame;         // the frame asked for, until its size is known
+  int m_frameChecks = 0;       // looks left for the frame's size
+  static constexpr int kFrameChecks = 50;
+  static constexpr int kFrameCheckMilliseconds = 20;
   bool m_shown = false;
   std::function<void()> m_afterRun;
   std::function<void()> m_ended;
