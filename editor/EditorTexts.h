@@ -47,7 +47,6 @@ inline constexpr TextView kVersion = u"ﾊﾞｰｼﾞｮﾝ情報 (&Z)";
 // Messages.
 inline constexpr TextView kNotProgramFile = u"ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙではありません";
 inline constexpr TextView kSaveQuestion = u"ﾌｧｲﾙに変更があります。保存しますか？";
-inline constexpr TextView kRuntimeMissing = u"必要なﾌｧｲﾙ kelpartm.ems が見つかりません";
 inline constexpr TextView kRunError = u"実行ｴﾗｰ";
 inline constexpr TextView kAboutEditing1 =
     u"ｴﾃﾞｨｯﾄ画面上で右ｸﾘｯｸをすると編集機能がﾎﾟｯﾌﾟｱｯﾌﾟします。";
@@ -72,7 +71,6 @@ inline constexpr TextView kVersionCaption = u"Wendro のﾊﾞｰｼﾞｮﾝ情
 inline constexpr TextView kProductName = u"Wendro";
 inline constexpr TextView kVersionLine = u"Kelpa Wendro Version 1.96";
 inline constexpr TextView kMakerLine = u"2026 Wendro Project";
-inline constexpr TextView kRuntimeFile = u"kelpartm.ems";
 
 // Our own messages, for what the system left unreported.
 // A save that failed: the path, then this and the reason.

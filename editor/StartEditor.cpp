@@ -12,6 +12,7 @@
 #include "editor/LogoWindows.h"
 #include "editor/ProgramFiles.h"
 #include "host/qt/QtText.h"
+#include "standalone/StandaloneMessages.h"
 
 namespace wendro {
 
@@ -37,12 +38,11 @@ int StartEditor(const Text& commandLine, const EditorStart& start) {
   splash = std::make_unique<OpeningLogo>(
       [&] {
         QFile runtime(
-            toQString(start.host.files.programFolder() + u"/" + Text(editor_text::kRuntimeFile)));
+            toQString(start.host.files.programFolder() + u"/" + Text(message::kRuntimeFile)));
         if (runtime.open(QIODevice::ReadOnly)) return;
         splash->stopTimer();
-        start.host.dialogs.messageBox(Text(editor_text::kRuntimeMissing),
-                                      Text(editor_text::kRunError), Buttons::Ok, Icon::None,
-                                      Answer::Ok);
+        start.host.dialogs.messageBox(Text(message::kRuntimeMissing), Text(editor_text::kRunError),
+                                      Buttons::Ok, Icon::None, Answer::Ok);
         QCoreApplication::exit(1);
       },
       [&] {

@@ -52,7 +52,7 @@ bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text&
   if (!encoded) return false;
   const Text name = builtName(currentPath);
   const Text folder = inFolder(buildFolder, name);
-  const Text runtime = inFolder(files.programFolder(), kRuntimeFile);
+  const Text runtime = inFolder(files.programFolder(), message::kRuntimeFile);
   // The store is held from the write of the encoded program to its copy, so that a run or a
   // build started meanwhile cannot put its own program in between; the messages come once
   // it is given up.

@@ -4,11 +4,9 @@
 
 #include "host/Host.h"
 #include "host/Text.h"
+#include "standalone/StandaloneMessages.h"
 
 namespace wendro {
-
-// The runtime's file, beside the programs that build.
-inline constexpr TextView kRuntimeFile = u"kelpartm.ems";
 
 // The name that the program saved as [currentPath] is built under: its file name (after the
 // last "/" or "\") without the last four characters. When that leaves no usable name (nothing,

@@ -5,6 +5,9 @@
 
 namespace wendro::message {
 
+// The runtime's file, beside the programs that build.
+inline constexpr TextView kRuntimeFile = u"kelpartm.ems";
+
 // Building.
 inline constexpr TextView kBuildTitle = u"EXE ﾌｧｲﾙの作成";
 inline constexpr TextView kBuiltFolder = u"(作成)ﾌｫﾙﾀﾞ ";

@@ -30,6 +30,12 @@ RULES = {
                '"standalone/', '"apps/'],
 }
 
+# Headers a folder may include although a rule above forbids their folder: the builder's
+# texts, which the editor shows too.
+ALLOWED = {
+    "editor": ['"standalone/StandaloneMessages.h"'],
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"][^>"]+[>"])', re.M)
 
 
@@ -43,6 +49,8 @@ def main():
                 continue
             with open(os.path.join(path, name), encoding="utf-8") as f:
                 for included in INCLUDE.findall(f.read()):
+                    if included in ALLOWED.get(folder, []):
+                        continue
                     if any(included.startswith(prefix) for prefix in forbidden):
                         problems.append(f"{folder}/{name} includes {included}")
     for problem in problems:

@@ -6,14 +6,13 @@
 
 #include <vector>
 
+#include "host/posix/Paths.h"
+
 namespace wendro {
 namespace {
 
 std::string executableFolder() {
-  char buffer[4096];
-  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (length <= 0) return std::string();
-  const std::string path(buffer, static_cast<size_t>(length));
+  const std::string path = executablePath();
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/posix/LetterCase.h"
 
@@ -67,6 +68,13 @@ std::string nativePath(const Text& path) {
   std::string written = toUtf8(slashed);
   if (written.empty() || exists(written)) return written;
   return matchLetterCase(written);
+}
+
+std::string executablePath() {
+  char buffer[4096];
+  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (length <= 0) return std::string();
+  return std::string(buffer, static_cast<size_t>(length));
 }
 
 Text textFromNative(const std::string& path) { return fromUtf8(path); }

@@ -19,4 +19,7 @@ Text textFromNative(const std::string& path);
 // root.
 std::string folderOfNative(const std::string& native);
 
+// The running program's own file, as the system knows it; empty when it cannot tell.
+std::string executablePath();
+
 }  // namespace wendro

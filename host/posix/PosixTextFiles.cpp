@@ -114,13 +114,6 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
-std::string executablePath() {
-  char buffer[4096];
-  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (length <= 0) return std::string();
-  return std::string(buffer, static_cast<size_t>(length));
-}
-
 }  // namespace
 
 std::vector<Text> splitStoreLines(const Text& text) {
