@@ -22,8 +22,8 @@ void hidetext(Engine& e) { e.host().windows.hide(WindowId::TextWindow); }
 void showpic(Engine& e) { e.host().windows.show(WindowId::Picture); }
 void hidepic(Engine& e) { e.host().windows.hide(WindowId::Picture); }
 void clearpic(Engine& e) { e.host().windows.clearPictureArea(); }
-void centertext(Engine& e) { centreOnScreen(e.host().windows, WindowId::TextWindow); }
-void centerpic(Engine& e) { centreOnScreen(e.host().windows, WindowId::Picture); }
+void centertext(Engine& e) { e.host().windows.centreOnScreen(WindowId::TextWindow); }
+void centerpic(Engine& e) { e.host().windows.centreOnScreen(WindowId::Picture); }
 
 // movetext and movepic read only numbers, from the lower-case statement.
 void moveWindow(Engine& e, WindowId window) {

@@ -15,10 +15,4 @@ void moveToPixel(Windows& windows, WindowId window, double x, double y) {
   windows.moveTwips(window, x * factors.horizontal, y * factors.vertical);
 }
 
-void centreOnScreen(Windows& windows, WindowId window) {
-  const double left = windows.screenWidthTwips() / 2 - windows.outerWidthTwips(window) / 2;
-  const double top = windows.screenHeightTwips() / 2 - windows.outerHeightTwips(window) / 2;
-  windows.moveTwips(window, left, top);
-}
-
 }  // namespace wendro

@@ -18,7 +18,4 @@ TwipsFactors roundedTwipsFactors(Windows& windows);
 // Moves the top-left corner of [window] to the screen pixel (x, y).
 void moveToPixel(Windows& windows, WindowId window, double x, double y);
 
-// Centres [window] on the screen by its current outer size, in twips.
-void centreOnScreen(Windows& windows, WindowId window);
-
 }  // namespace wendro

@@ -76,6 +76,13 @@ class Windows {
   virtual void setHeightTwips(WindowId window, double height) = 0;
   virtual double outerWidthTwips(WindowId window) = 0;
   virtual double outerHeightTwips(WindowId window) = 0;
+  // Moves [window] to the middle of the screen by its current outer size, in
+  // twips, unrounded. A request of its own, so that a log of the requests can
+  // tell it from a move to a given place; every platform centres alike.
+  virtual void centreOnScreen(WindowId window) {
+    moveTwips(window, screenWidthTwips() / 2 - outerWidthTwips(window) / 2,
+              screenHeightTwips() / 2 - outerHeightTwips(window) / 2);
+  }
 
   // Screen measures.
   virtual double screenWidthTwips() = 0;

@@ -324,6 +324,8 @@ def run_case(via, wendro, folder, name, case):
         env = dict(os.environ)
         # Sound plays on no device, so that tests stay silent on a desktop.
         env["SDL_AUDIODRIVER"] = "dummy"
+        # Window requests are logged only where a case asks for them.
+        env.pop("WENDRO_EVENTS_WINDOWS", None)
         case_env = {key: value.replace("{work}", work).replace("{tmp}", tmp)
                               .replace("{PATH}", os.environ.get("PATH", ""))
                     for key, value in case.get("env", {}).items()}

@@ -33,6 +33,7 @@ struct DesktopHost::Parts {
         windowFileDialogs(gui),
         deviceSound(linked.sound),
         deviceProcesses(chosen.commandLine),
+        loggingWindows(windows, log),
         dialogs(chosen.dialogsOnTerminal() ? static_cast<Dialogs&>(terminalDialogs) : windowDialogs,
                 log),
         fileDialogs(chosen.dialogsOnTerminal() ? static_cast<FileDialogs&>(terminalFileDialogs)
@@ -59,6 +60,7 @@ struct DesktopHost::Parts {
   PosixProcesses deviceProcesses;
   PosixClock deviceClock;
   // Requests logged as they are made.
+  LoggingWindows loggingWindows;
   LoggingDialogs dialogs;
   LoggingFileDialogs fileDialogs;
   LoggingSound sound;
@@ -67,7 +69,12 @@ struct DesktopHost::Parts {
   PaintingDialogs paintingDialogs;
   PaintingSound paintingSound;
   PaintingClock clock;
-  Host host{windows, paintingDialogs, paintingSound, files, processes, clock};
+  // Window requests are logged only when asked for, so that a run without them takes no
+  // detour.
+  Windows& runWindows = options.logWindows && !options.eventLog.empty()
+                            ? static_cast<Windows&>(loggingWindows)
+                            : windows;
+  Host host{runWindows, paintingDialogs, paintingSound, files, processes, clock};
 };
 
 std::unique_ptr<DesktopHost> DesktopHost::create(const HostOptions& options,

@@ -15,6 +15,7 @@ HostOptions HostOptions::fromEnvironment() {
   options.headless = variable("WENDRO_HEADLESS") == "1";
   options.terminalDialogs = variable("WENDRO_DIALOGS") == "terminal";
   options.eventLog = std::string(variable("WENDRO_EVENTS"));
+  options.logWindows = variable("WENDRO_EVENTS_WINDOWS") == "1";
   return options;
 }
 

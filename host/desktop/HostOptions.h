@@ -16,6 +16,8 @@ struct HostOptions {
   bool terminalDialogs = false;
   // The file the event log appends to; empty for no log.
   std::string eventLog;
+  // The event log also records the window requests.
+  bool logWindows = false;
   // The PNG file the stage is written to as a run ends; empty for none.
   std::string stagePicture;
   // The process's own command line, which the stand-alone runtime hands on as %m.
@@ -23,7 +25,8 @@ struct HostOptions {
 
   bool dialogsOnTerminal() const { return headless || terminalDialogs; }
 
-  // WENDRO_HEADLESS=1, WENDRO_DIALOGS=terminal and WENDRO_EVENTS=FILE.
+  // WENDRO_HEADLESS=1, WENDRO_DIALOGS=terminal, WENDRO_EVENTS=FILE and
+  // WENDRO_EVENTS_WINDOWS=1.
   static HostOptions fromEnvironment();
 };
 

@@ -9,6 +9,8 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kButtonNames[] = {"ok", "yesno", "yesnocancel"};
 constexpr const char* kIconNames[] = {"none", "exclamation", "critical"};
 constexpr const char* kAnswerNames[] = {"ok", "yes", "no", "cancel"};
+// By WindowId, from 1.
+constexpr const char* kWindowNames[] = {"stage", "picture", "text"};
 
 }  // namespace
 
@@ -28,6 +30,48 @@ void EventLog::write(const Json& event) {
   const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
   std::fwrite(line.data(), 1, line.size(), m_file);
   std::fflush(m_file);
+}
+
+void LoggingWindows::logRequest(WindowId window, const char* request) {
+  m_log.write({{"event", "window"},
+               {"window", kWindowNames[static_cast<int>(window) - 1]},
+               {"request", request}});
+}
+
+void LoggingWindows::show(WindowId window) {
+  logRequest(window, "show");
+  m_inner.show(window);
+}
+
+void LoggingWindows::hide(WindowId window) {
+  logRequest(window, "hide");
+  m_inner.hide(window);
+}
+
+void LoggingWindows::moveTwips(WindowId window, double left, double top) {
+  logRequest(window, "move");
+  m_inner.moveTwips(window, left, top);
+}
+
+// One request, not the move it is carried out by.
+void LoggingWindows::centreOnScreen(WindowId window) {
+  logRequest(window, "centre");
+  m_inner.centreOnScreen(window);
+}
+
+void LoggingWindows::setStageBackColour(Rgb colour) {
+  logRequest(WindowId::Stage, "colour");
+  m_inner.setStageBackColour(colour);
+}
+
+void LoggingWindows::setStageTextColour(Rgb colour) {
+  logRequest(WindowId::Stage, "colour");
+  m_inner.setStageTextColour(colour);
+}
+
+void LoggingWindows::clearPictureArea() {
+  logRequest(WindowId::Picture, "clear");
+  m_inner.clearPictureArea();
 }
 
 Answer LoggingDialogs::messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,

@@ -1,5 +1,6 @@
 // The event log: one JSON object per line for every dialog, sound, process
-// and power request, in the order they are made.
+// and power request, and on request every window request, in the order they
+// are made.
 #pragma once
 
 #include <cstdio>
@@ -29,6 +30,75 @@ class EventLog {
 
  private:
   std::FILE* m_file = nullptr;
+};
+
+// Windows that log each request to show, hide, move, centre or clear a window
+// or to colour the stage, before it is carried out; everything else passes
+// through unlogged.
+class LoggingWindows : public Windows {
+ public:
+  LoggingWindows(Windows& inner, EventLog& log) : m_inner(inner), m_log(log) {}
+
+  void setEventSink(HostEvents* sink) override { m_inner.setEventSink(sink); }
+  void yield() override { m_inner.yield(); }
+  void waitForClick(WindowId awaited) override { m_inner.waitForClick(awaited); }
+
+  bool exists(WindowId window) const override { return m_inner.exists(window); }
+  void destroy(WindowId window) override { m_inner.destroy(window); }
+  bool isVisible(WindowId window) const override { return m_inner.isVisible(window); }
+  void show(WindowId window) override;
+  void hide(WindowId window) override;
+  void setWindowState(WindowId window, WindowState state) override {
+    m_inner.setWindowState(window, state);
+  }
+  void moveTwips(WindowId window, double left, double top) override;
+  void setWidthTwips(WindowId window, double width) override {
+    m_inner.setWidthTwips(window, width);
+  }
+  void setHeightTwips(WindowId window, double height) override {
+    m_inner.setHeightTwips(window, height);
+  }
+  double outerWidthTwips(WindowId window) override { return m_inner.outerWidthTwips(window); }
+  double outerHeightTwips(WindowId window) override { return m_inner.outerHeightTwips(window); }
+  void centreOnScreen(WindowId window) override;
+
+  double screenWidthTwips() override { return m_inner.screenWidthTwips(); }
+  double screenHeightTwips() override { return m_inner.screenHeightTwips(); }
+  double twipsPerPixelX() override { return m_inner.twipsPerPixelX(); }
+  double twipsPerPixelY() override { return m_inner.twipsPerPixelY(); }
+
+  void drawLine(double x1, double y1, double x2, double y2, Rgb colour) override {
+    m_inner.drawLine(x1, y1, x2, y2, colour);
+  }
+  void drawBox(double x1, double y1, double x2, double y2, Rgb colour) override {
+    m_inner.drawBox(x1, y1, x2, y2, colour);
+  }
+  void drawCircle(double x, double y, double radius, Rgb colour) override {
+    m_inner.drawCircle(x, y, radius, colour);
+  }
+  void pointInBackColour(double x, double y) override { m_inner.pointInBackColour(x, y); }
+  void printText(const Text& text) override { m_inner.printText(text); }
+  PointF currentPosition() override { return m_inner.currentPosition(); }
+  void setStageBackColour(Rgb colour) override;
+  void setStageTextColour(Rgb colour) override;
+  void setStageFontName(const Text& name) override { m_inner.setStageFontName(name); }
+  void setStageFontSize(double points) override { m_inner.setStageFontSize(points); }
+  void setPersistentDrawing(bool on) override { m_inner.setPersistentDrawing(on); }
+  void paintPicture(int slot, double x, double y) override { m_inner.paintPicture(slot, x, y); }
+
+  void setLabelText(const Text& text) override { m_inner.setLabelText(text); }
+  void showSlotInPictureArea(int slot) override { m_inner.showSlotInPictureArea(slot); }
+  void clearPictureArea() override;
+
+  void loadPicture(int slot, const Text& path) override { m_inner.loadPicture(slot, path); }
+  void clearSlot(int slot) override { m_inner.clearSlot(slot); }
+  void clearAllSlots() override { m_inner.clearAllSlots(); }
+
+ private:
+  void logRequest(WindowId window, const char* request);
+
+  Windows& m_inner;
+  EventLog& m_log;
 };
 
 // Dialogs that log each box with its answer.

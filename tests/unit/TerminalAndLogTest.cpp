@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "fake/FakeHost.h"
 #include "host/log/EventLog.h"
 #include "host/posix/PosixClock.h"
 #include "host/terminal/TerminalDialogs.h"
@@ -94,6 +95,13 @@ class ListedFileDialogs : public FileDialogs {
   std::vector<std::optional<Text>> answers;
 };
 
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
 TEST(EventLog, LogsEachFileDialogWithItsAnswer) {
   testing_support::ScratchFolder folder;
   const std::string path = folder / "events.jsonl";
@@ -106,10 +114,7 @@ TEST(EventLog, LogsEachFileDialogWithItsAnswer) {
               std::optional<Text>(u"/w/ゲーム.prg"));
     EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Save, u"f|*.*|", 2), std::nullopt);
   }
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(),
+  EXPECT_EQ(contentOf(path),
             "{\"event\":\"filedialog\",\"kind\":\"open\",\"answer\":\"/w/ゲーム.prg\"}\n"
             "{\"event\":\"filedialog\",\"kind\":\"save\",\"answer\":null}\n");
 }
@@ -132,14 +137,71 @@ TEST(EventLog, WritesOneObjectALineWithControlCharactersEscaped) {
     sound.playWave(std::nullopt, Sound::kWaveStop);
     sound.beep();
   }
-  std::ifstream in(path);
-  std::stringstream content;
-  content << in.rdbuf();
-  EXPECT_EQ(content.str(),
+  EXPECT_EQ(contentOf(path),
             "{\"event\":\"mci\",\"command\":\"OPEN a b ALIAS BGM\"}\n"
             "{\"event\":\"wave\",\"flags\":1,\"path\":\"x\\u00122y\"}\n"
             "{\"event\":\"wave\",\"flags\":5}\n"
             "{\"event\":\"beep\"}\n");
+}
+
+// Windows that keep what they are asked to carry out; a move to the far left is refused.
+struct KeptWindows : testing::FakeWindows {
+  static std::string name(WindowId window) { return std::to_string(static_cast<int>(window)); }
+  void show(WindowId window) override { calls.push_back("show " + name(window)); }
+  void hide(WindowId window) override { calls.push_back("hide " + name(window)); }
+  void setWindowState(WindowId window, WindowState) override {
+    calls.push_back("state " + name(window));
+  }
+  void moveTwips(WindowId window, double left, double top) override {
+    if (left < -1e6) throw Failure{failure::kOverflow};
+    calls.push_back("move " + name(window) + " " + std::to_string(static_cast<int>(left)) + " " +
+                    std::to_string(static_cast<int>(top)));
+  }
+  double outerWidthTwips(WindowId) override { return 3000; }
+  double outerHeightTwips(WindowId) override { return 1000; }
+  void setStageBackColour(Rgb) override { calls.push_back("back colour"); }
+  void setStageTextColour(Rgb) override { calls.push_back("text colour"); }
+  void setLabelText(const Text&) override { calls.push_back("label"); }
+  void clearPictureArea() override { calls.push_back("clear area"); }
+};
+
+TEST(EventLog, LogsEachWindowRequestAsItIsMadeAndCarriesItOut) {
+  testing_support::ScratchFolder folder;
+  const std::string path = folder / "events.jsonl";
+  KeptWindows inner;
+  {
+    EventLog log(path);
+    LoggingWindows windows(inner, log);
+    windows.show(WindowId::TextWindow);
+    windows.hide(WindowId::Picture);
+    windows.moveTwips(WindowId::Stage, 150, 300);
+    windows.setStageBackColour({});
+    windows.setStageTextColour({});
+    windows.clearPictureArea();
+    // Centring is one request, carried out by the move to the middle of the 1024 x 768
+    // screen.
+    windows.centreOnScreen(WindowId::Picture);
+    // Refused by the device, and logged all the same.
+    EXPECT_THROW(windows.moveTwips(WindowId::TextWindow, -2e6, 0), Failure);
+    // Not window requests: carried out without a line.
+    windows.setWindowState(WindowId::Stage, WindowState::Normal);
+    windows.setLabelText(u"x");
+    windows.destroy(WindowId::Stage);
+    windows.clearAllSlots();
+  }
+  EXPECT_EQ(inner.calls,
+            (std::vector<std::string>{"show 3", "hide 2", "move 1 150 300", "back colour",
+                                      "text colour", "clear area", "move 2 6180 5260", "state 1",
+                                      "label", "destroy 1", "clear slots"}));
+  EXPECT_EQ(contentOf(path),
+            "{\"event\":\"window\",\"window\":\"text\",\"request\":\"show\"}\n"
+            "{\"event\":\"window\",\"window\":\"picture\",\"request\":\"hide\"}\n"
+            "{\"event\":\"window\",\"window\":\"stage\",\"request\":\"move\"}\n"
+            "{\"event\":\"window\",\"window\":\"stage\",\"request\":\"colour\"}\n"
+            "{\"event\":\"window\",\"window\":\"stage\",\"request\":\"colour\"}\n"
+            "{\"event\":\"window\",\"window\":\"picture\",\"request\":\"clear\"}\n"
+            "{\"event\":\"window\",\"window\":\"picture\",\"request\":\"centre\"}\n"
+            "{\"event\":\"window\",\"window\":\"text\",\"request\":\"move\"}\n");
 }
 
 TEST(RandomGenerator, StartsWithTheSameSequenceAndReseedsFromTheTimer) {

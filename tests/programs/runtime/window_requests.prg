@@ -1,0 +1,5 @@
+settext(Built)
+showtext
+centertext
+screen(1)
+msg(done,end)

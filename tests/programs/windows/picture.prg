@@ -1,0 +1,14 @@
+loadpic(1,PIC.BMP)
+setpic(1)
+showpic
+centerpic
+movepic(5,6)
+clearpic
+loadpic(2,)
+setpic(2)
+hidepic
+movepic(0,40000)
+setpic(11)
+showpic
+clearall
+centerpic

@@ -1,0 +1,16 @@
+settext(Hello)
+showtext
+centertext
+movetext(30,40)
+hidetext
+showpic
+clearpic
+centerpic
+movepic(5,6)
+hidepic
+screen(3)
+movescr(5,5)
+scrstate(0)
+scrfcolor(2)
+clearall
+msg(done,end)
