@@ -53,6 +53,8 @@ Other files beside a case, where it needs them:
                case's environment updated by [env], and gives the
                completed process (text output);
                it fails the case by raising (assert)
+Any other file in the folder but `via` fails the run of the folder, so that
+nothing a case says goes unread.
 The working folder is the current directory of the run, and WENDRO_WINDIR is
 a fresh folder unless [env] names another, so that cases never see each
 other's files; sound goes to SDL's dummy device.
@@ -77,6 +79,8 @@ REGENERATING = os.environ.get("WENDRO_REGENERATE") == "1"
 HEADER = re.compile(r"\[([a-z]+)\]\s*")
 # Sections that only a built program's run reads.
 BUILT_ONLY = ("copies", "start", "unbuilt")
+# What may stand in a folder of cases beside its `via`: NAME and these endings.
+CASE_FILES = (".prg", ".case", ".files", ".before", ".check")
 
 
 class CaseError(Exception):
@@ -382,6 +386,15 @@ def run_case(via, wendro, folder, name, case):
         shutil.rmtree(tmp, ignore_errors=True)
 
 
+def strays(folder):
+    """The files of a folder of cases that belong to no case, such as the side files that
+    cases had before their case files: what they said would go unheard."""
+    programs = {f[:-4] for f in os.listdir(folder) if f.endswith(".prg")}
+    return sorted(f for f in os.listdir(folder)
+                  if f != "via" and (os.path.splitext(f)[1] not in CASE_FILES
+                                     or os.path.splitext(f)[0] not in programs))
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -390,6 +403,10 @@ def main():
     via = read_via(folder)
     names = sys.argv[3:] or sorted(f[:-4] for f in os.listdir(folder) if f.endswith(".prg"))
     passed = failed = 0
+    for stray in strays(folder):
+        failed += 1
+        print(f"FAIL {os.path.basename(folder)}/{stray}: belongs to no case (a case is NAME.prg "
+              "with NAME.case, and NAME.files/, NAME.before or NAME.check where it needs them)")
     for name in names:
         path = os.path.join(folder, name + ".case")
         try:
