@@ -10,7 +10,8 @@ present, names the program its cases run through:
                [ARGS] with WENDRO_HEADLESS=1 and WENDRO_EVENTS=LOG; the build's
                own messages are not logged
   editor       `wendroed [ARGS] NAME.prg` with WENDRO_HEADLESS=1 and
-               WENDRO_EVENTS=LOG
+               WENDRO_EVENTS=LOG, its settings and recovery copies under the
+               case's temporary folder (XDG_CONFIG_HOME, XDG_STATE_HOME)
 The editor and the built programs' runtime are found beside the runner.
 
 The case file is made of sections, each a line `[NAME]` followed by its lines
@@ -330,6 +331,10 @@ def run_case(via, wendro, folder, name, case):
         env["SDL_AUDIODRIVER"] = "dummy"
         # Window requests are logged only where a case asks for them.
         env.pop("WENDRO_EVENTS_WINDOWS", None)
+        if via == "editor":
+            # The editor's settings and recovery copies stay in the case's folder.
+            env["XDG_CONFIG_HOME"] = os.path.join(tmp, "config")
+            env["XDG_STATE_HOME"] = os.path.join(tmp, "state")
         case_env = {key: value.replace("{work}", work).replace("{tmp}", tmp)
                               .replace("{PATH}", os.environ.get("PATH", ""))
                     for key, value in case.get("env", {}).items()}

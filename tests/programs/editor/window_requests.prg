@@ -1,0 +1,3 @@
+showtext
+centertext
+screen(2)
