@@ -1,0 +1,25 @@
+// The one catch of a failure: a Failure, or an allocation that fails, as its failure number.
+#pragma once
+
+#include <new>
+#include <utility>
+
+#include "host/Failure.h"
+
+namespace wendro {
+
+// Runs [operation]; when it throws a Failure, or an allocation in it fails (7), calls
+// [onFailure] with the failure number. Nothing is caught on the way of an operation that
+// succeeds, so the common path costs no more than the operation.
+template <typename Operation, typename OnFailure>
+inline void catchFailure(Operation&& operation, OnFailure&& onFailure) {
+  try {
+    std::forward<Operation>(operation)();
+  } catch (const Failure& caught) {
+    std::forward<OnFailure>(onFailure)(caught.number);
+  } catch (const std::bad_alloc&) {
+    std::forward<OnFailure>(onFailure)(failure::kOutOfMemory);
+  }
+}
+
+}  // namespace wendro
