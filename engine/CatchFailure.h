@@ -10,9 +10,10 @@ namespace wendro {
 
 // Runs [operation]; when it throws a Failure, or an allocation in it fails (7), calls
 // [onFailure] with the failure number. Nothing is caught on the way of an operation that
-// succeeds, so the common path costs no more than the operation.
+// succeeds, and the helper is always inlined, so that on the per-line path it costs what a
+// try block written out in place costs: nothing.
 template <typename Operation, typename OnFailure>
-inline void catchFailure(Operation&& operation, OnFailure&& onFailure) {
+[[gnu::always_inline]] inline void catchFailure(Operation&& operation, OnFailure&& onFailure) {
   try {
     std::forward<Operation>(operation)();
   } catch (const Failure& caught) {

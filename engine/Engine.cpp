@@ -397,7 +397,8 @@ void Engine::invalidStatement() {
   if (s.ErrorMode == 2) stopForFailure();
 }
 
-inline void Engine::ExecuteLoopLine(int slot) {
+// Always inlined into RunLoop, its one caller, with the dispatch of the common lines.
+[[gnu::always_inline]] inline void Engine::ExecuteLoopLine(int slot) {
   RunState& s = m_state;
   catchFailure(
       [&] {
