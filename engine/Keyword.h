@@ -1,7 +1,8 @@
-// The keywords of the language: each keyword's text and statement, stated once, with the two
-// orders in which lines are searched for them.
+// The keywords of the language, made from the one list engine/Keywords.def: each keyword's
+// text, statement and label, with the two orders in which lines are searched for them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -13,8 +14,8 @@ namespace wendro {
 // table in the order in which the editor's dispatch searches a line, then the block and loop
 // markers, which the dispatch tests before the command table.
 enum class Keyword : unsigned char {
-#define WENDRO_STATEMENT(name, text, buildRank, label) name,
-#define WENDRO_MARKER(name, text, buildRank, label) name,
+#define WENDRO_STATEMENT(name, text, rank, label) name,
+#define WENDRO_MARKER(name, text, rank, label) name,
 #include "engine/Keywords.def"
 };
 
@@ -28,28 +29,19 @@ struct KeywordRow {
 
 // The one table of keywords, in Keyword order.
 inline constexpr auto kKeywords = std::to_array<KeywordRow>({
-#define WENDRO_STATEMENT(name, text, buildRank, label) \
-  {Keyword::name, text, true, buildRank, label},
-#define WENDRO_MARKER(name, text, buildRank, label) {Keyword::name, text, false, buildRank, label},
+#define WENDRO_STATEMENT(name, text, rank, label) {Keyword::name, text, true, rank, label},
+#define WENDRO_MARKER(name, text, rank, label) {Keyword::name, text, false, rank, label},
 #include "engine/Keywords.def"
 });
-
-namespace keyword_table {
-constexpr int countRows(bool (*counted)(const KeywordRow&)) {
-  int count = 0;
-  for (const KeywordRow& row : kKeywords) count += counted(row) ? 1 : 0;
-  return count;
-}
-}  // namespace keyword_table
 
 // Every keyword, markers included.
 inline constexpr int kKeywordCount = static_cast<int>(kKeywords.size());
 // Entries of the command table (the statements): the first kStatementCount Keyword values.
 inline constexpr int kStatementCount =
-    keyword_table::countRows([](const KeywordRow& row) { return row.statement; });
+    static_cast<int>(std::ranges::count(kKeywords, true, &KeywordRow::statement));
 // Keywords that the builder replaces by codes.
-inline constexpr int kBuildKeywordCount =
-    keyword_table::countRows([](const KeywordRow& row) { return row.buildRank > 0; });
+inline constexpr int kBuildKeywordCount = static_cast<int>(
+    std::ranges::count_if(kKeywords, [](const KeywordRow& row) { return row.buildRank > 0; }));
 
 inline constexpr TextView keywordText(Keyword keyword) {
   return kKeywords[static_cast<size_t>(keyword)].text;
