@@ -35,7 +35,7 @@ void storeTimePart(Engine& engine) {
 }
 
 // day(n): n is the slot number of the variable, not its letter.
-void day(Engine& engine) {
+void storeDay(Engine& engine) {
   RunState& state = engine.state();
   const double slot = std::nearbyint(lenientNumber(cutClockParameter(state)));
   if (!(slot >= 1 && slot <= kVariableCount)) throw Failure{failure::kBadVariable};
@@ -45,7 +45,7 @@ void day(Engine& engine) {
 
 // timer(t): pauses t hundredths of a second. It yields first, so that an Esc
 // waiting behind a long run of statements reaches the stage.
-void timer(Engine& engine) {
+void pauseRun(Engine& engine) {
   engine.host().windows.yield();
   RunState& state = engine.state();
   ResetScratch(state);
@@ -58,13 +58,13 @@ void timer(Engine& engine) {
 }
 
 const CommandSpec kCommands[] = {
-    {Keyword::Timer, u"Timer", timer},
-    {Keyword::Month, u"Month", storeTimePart<&LocalTime::month>},
-    {Keyword::Day, u"Day", day},
-    {Keyword::Year, u"Year", storeTimePart<&LocalTime::year>},
-    {Keyword::Minute, u"Minute", storeTimePart<&LocalTime::minute>},
-    {Keyword::Second, u"Second", storeTimePart<&LocalTime::second>},
-    {Keyword::Hour, u"Hour", storeTimePart<&LocalTime::hour>},
+    {Keyword::Timer, pauseRun},
+    {Keyword::Month, storeTimePart<&LocalTime::month>},
+    {Keyword::Day, storeDay},
+    {Keyword::Year, storeTimePart<&LocalTime::year>},
+    {Keyword::Minute, storeTimePart<&LocalTime::minute>},
+    {Keyword::Second, storeTimePart<&LocalTime::second>},
+    {Keyword::Hour, storeTimePart<&LocalTime::hour>},
 };
 
 }  // namespace

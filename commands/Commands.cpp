@@ -1,4 +1,5 @@
-// Installs every statement family of the command library into an engine.
+// Installs every statement family of the command library into an engine, and makes the engine
+// of a program.
 #include "commands/Commands.h"
 
 #include "commands/ClockCommands.h"
@@ -19,6 +20,10 @@ void installAllCommands(Engine& engine) {
   installSoundCommands(engine);
   installFileCommands(engine);
   installClockCommands(engine);
+}
+
+Engine makeEngine(Host& host, RunFrontend& frontend, EnginePolicy policy) {
+  return Engine(host, frontend, policy, installAllCommands);
 }
 
 }  // namespace wendro

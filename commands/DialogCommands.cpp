@@ -9,14 +9,14 @@
 namespace wendro {
 namespace {
 
-void msg(Engine& engine) {
+void showMessageBox(Engine& engine) {
   RunState& s = engine.state();
   takeTextParameters(s, 2);
   engine.host().dialogs.messageBox(s.ParamText[1], s.ParamText[2], Buttons::Ok, Icon::None,
                                    Answer::Ok);
 }
 
-void inputbox(Engine& engine) {
+void askForText(Engine& engine) {
   RunState& s = engine.state();
   takeTextParameters(s, 3);
   const int slot = VariableIndex(s.ParamText[1]);
@@ -26,7 +26,7 @@ void inputbox(Engine& engine) {
   storeVariable(s, slot, answer.value_or(Text()));
 }
 
-void ynbox(Engine& engine) {
+void askYesOrNo(Engine& engine) {
   RunState& s = engine.state();
   takeTextParameters(s, 3);
   const Answer answer = engine.host().dialogs.messageBox(s.ParamText[2], s.ParamText[3],
@@ -34,7 +34,7 @@ void ynbox(Engine& engine) {
   storeVariable(s, VariableIndex(s.ParamText[1]), answer == Answer::Yes ? u"y" : u"n");
 }
 
-void readfile(Engine& engine) {
+void readDataItem(Engine& engine) {
   RunState& s = engine.state();
   takeTextParameters(s, 3);
   const int slot = VariableIndex(s.ParamText[1]);
@@ -52,10 +52,10 @@ void readfile(Engine& engine) {
 }
 
 const CommandSpec kCommands[] = {
-    {Keyword::Msg, u"msg", msg},
-    {Keyword::Inputbox, u"Inputbox", inputbox},
-    {Keyword::Ynbox, u"Ynbox", ynbox},
-    {Keyword::Readfile, u"Readfile", readfile},
+    {Keyword::Msg, showMessageBox},
+    {Keyword::Inputbox, askForText},
+    {Keyword::Ynbox, askYesOrNo},
+    {Keyword::Readfile, readDataItem},
 };
 
 }  // namespace

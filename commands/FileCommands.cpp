@@ -16,20 +16,20 @@ const Text& cutTextParameter(RunState& state) {
 }
 
 // copy(source,target): an existing target is replaced.
-void copy(Engine& engine) {
+void copyToTarget(Engine& engine) {
   RunState& state = engine.state();
   takeTextParameters(state, 2);
   engine.host().files.copyFile(state.ParamText[1], state.ParamText[2]);
 }
 
 // delete(path): read-only and hidden files are deleted too.
-void deletefile(Engine& engine) {
+void deleteNamedFile(Engine& engine) {
   engine.host().files.deleteFile(cutTextParameter(engine.state()));
 }
 
 // drive(text): only the first character names the drive; the statement is
 // read in lower case and not unescaped.
-void drive(Engine& engine) {
+void changeCurrentDrive(Engine& engine) {
   RunState& state = engine.state();
   ResetScratch(state);
   cutSingleParameter(state);
@@ -37,20 +37,22 @@ void drive(Engine& engine) {
   engine.host().files.changeDrive(parameter.substr(0, 1));
 }
 
-void chdir(Engine& engine) {
+void changeCurrentFolder(Engine& engine) {
   engine.host().files.changeDirectory(cutTextParameter(engine.state()));
 }
 
-void mkdir(Engine& engine) { engine.host().files.makeDirectory(cutTextParameter(engine.state())); }
+void makeFolder(Engine& engine) {
+  engine.host().files.makeDirectory(cutTextParameter(engine.state()));
+}
 
-void folder(Engine& engine) {
+void openFolderWindow(Engine& engine) {
   engine.host().processes.openFolder(cutTextParameter(engine.state()));
 }
 
 // filesrc(v,pattern): v becomes "y" when an ordinary file matches. The letter
 // keeps its written case, and a letter that names no variable fails only
 // after the search.
-void filesrc(Engine& engine) {
+void searchForFile(Engine& engine) {
   RunState& state = engine.state();
   takeTextParameters(state, 2);
   const int slot = VariableIndex(state.ParamText[1]);
@@ -59,24 +61,24 @@ void filesrc(Engine& engine) {
 }
 
 // execute(command): starts the program and goes on at once.
-void execute(Engine& engine) {
+void startProgram(Engine& engine) {
   engine.host().processes.start(cutTextParameter(engine.state()), StartWindow::Normal);
 }
 
 // change(command): hands over to another program. Reached only where the
 // statement is carried out; the running program ends without its end-of-run
 // clean-up once the new one has started.
-void change(Engine& engine) {
+void handOverToProgram(Engine& engine) {
   engine.host().processes.start(cutTextParameter(engine.state()), StartWindow::Normal);
   engine.host().processes.exitNow(0);
 }
 
 const CommandSpec kCommands[] = {
-    {Keyword::Execute, u"execute", execute}, {Keyword::Change, u"Change", change},
-    {Keyword::Copy, u"Filecopy", copy},      {Keyword::Delete, u"Delete", deletefile},
-    {Keyword::Drive, u"Drive", drive},       {Keyword::Chdir, u"Chdir", chdir},
-    {Keyword::Mkdir, u"Mkdir", mkdir},       {Keyword::Folder, u"Folder", folder},
-    {Keyword::Filesrc, u"filescr", filesrc},
+    {Keyword::Execute, startProgram},     {Keyword::Change, handOverToProgram},
+    {Keyword::Copy, copyToTarget},        {Keyword::Delete, deleteNamedFile},
+    {Keyword::Drive, changeCurrentDrive}, {Keyword::Chdir, changeCurrentFolder},
+    {Keyword::Mkdir, makeFolder},         {Keyword::Folder, openFolderWindow},
+    {Keyword::Filesrc, searchForFile},
 };
 
 }  // namespace

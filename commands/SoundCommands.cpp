@@ -17,42 +17,42 @@ const Text kClose = u"CLOSE BGM";
 
 // The path is sent as written, without quotes: a path with a blank does not
 // fit the command's words and opens nothing.
-void playmidi(Engine& e) {
-  RunState& s = e.state();
+void playMusic(Engine& engine) {
+  RunState& s = engine.state();
   takeTextParameters(s, 1);
   Text open;
   open.reserve(kOpenStart.size() + s.ParamText[1].size() + kOpenEnd.size());
   open.append(kOpenStart).append(s.ParamText[1]).append(kOpenEnd);
-  Sound& sound = e.host().sound;
+  Sound& sound = engine.host().sound;
   sound.mciSend(open);
   sound.mciSend(kRewind);
   sound.mciSend(kPlay);
 }
 
 // No parameters and no failure path of its own.
-void stopmidi(Engine& e) { e.host().sound.mciSend(kClose); }
+void stopMusic(Engine& engine) { engine.host().sound.mciSend(kClose); }
 
 // The path keeps its escape placeholders; only the mode is unescaped. A mode
 // other than 0 and 1 is a value outside the statement's set: failure 5.
-void playwave(Engine& e) {
-  RunState& s = e.state();
+void playWaveFile(Engine& engine) {
+  RunState& s = engine.state();
   RestoreCase(s);
   ResetScratch(s);
   cutParameters(s, 2);
   Unescape(s.ParamText[2]);
   const int mode = strictInteger(s.ParamText[2]);
   if (mode != Sound::kWaveWait && mode != Sound::kWaveAsync) throw Failure{failure::kParameter};
-  e.host().sound.playWave(s.ParamText[1], mode);
+  engine.host().sound.playWave(s.ParamText[1], mode);
 }
 
 // No parameters and no failure path of its own.
-void stopwave(Engine& e) { e.host().sound.playWave(std::nullopt, Sound::kWaveStop); }
+void stopWaveSound(Engine& engine) { engine.host().sound.playWave(std::nullopt, Sound::kWaveStop); }
 
 const CommandSpec kCommands[] = {
-    {Keyword::Playmidi, u"Playmidi", playmidi},
-    {Keyword::Stopmidi, u"", stopmidi},
-    {Keyword::Playwave, u"Playwave", playwave},
-    {Keyword::Stopwave, u"", stopwave},
+    {Keyword::Playmidi, playMusic},
+    {Keyword::Stopmidi, stopMusic},
+    {Keyword::Playwave, playWaveFile},
+    {Keyword::Stopwave, stopWaveSound},
 };
 
 }  // namespace

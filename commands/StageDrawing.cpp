@@ -12,8 +12,6 @@
 namespace wendro {
 namespace {
 
-inline constexpr int kFontSizeInvalid = 1002;
-
 // A strict number as the single-precision value that coordinates and radii
 // are held in; beyond the single range it is an overflow (6).
 float singleNumber(TextView text) {
@@ -42,20 +40,20 @@ TwoCorners cutTwoCorners(RunState& s) {
   return corners;
 }
 
-void drwline(Engine& e) {
-  const TwoCorners c = cutTwoCorners(e.state());
-  e.host().windows.drawLine(c.x1, c.y1, c.x2, c.y2, c.colour);
-  e.host().windows.yield();
+void drawStageLine(Engine& engine) {
+  const TwoCorners c = cutTwoCorners(engine.state());
+  engine.host().windows.drawLine(c.x1, c.y1, c.x2, c.y2, c.colour);
+  engine.host().windows.yield();
 }
 
-void drwbox(Engine& e) {
-  const TwoCorners c = cutTwoCorners(e.state());
-  e.host().windows.drawBox(c.x1, c.y1, c.x2, c.y2, c.colour);
-  e.host().windows.yield();
+void drawStageBox(Engine& engine) {
+  const TwoCorners c = cutTwoCorners(engine.state());
+  engine.host().windows.drawBox(c.x1, c.y1, c.x2, c.y2, c.colour);
+  engine.host().windows.yield();
 }
 
-void drwcircle(Engine& e) {
-  RunState& s = e.state();
+void drawStageCircle(Engine& engine) {
+  RunState& s = engine.state();
   RestoreCase(s);
   ResetScratch(s);
   cutParameters(s, 4);
@@ -63,79 +61,75 @@ void drwcircle(Engine& e) {
   const float radius = singleNumber(s.ParamText[3]);
   const float y = singleNumber(s.ParamText[2]);
   const float x = singleNumber(s.ParamText[1]);
-  e.host().windows.drawCircle(x, y, radius, colour);
-  e.host().windows.yield();
+  engine.host().windows.drawCircle(x, y, radius, colour);
+  engine.host().windows.yield();
 }
 
 // Works on the lower-case statement: only numbers are read.
-void pointscr(Engine& e) {
-  RunState& s = e.state();
+void setStagePoint(Engine& engine) {
+  RunState& s = engine.state();
   ResetScratch(s);
   cutParameters(s, 2);
   const double x = lenientNumber(s.ParamText[1]);
   const double y = lenientNumber(s.ParamText[2]);
-  e.host().windows.pointInBackColour(x, y);
+  engine.host().windows.pointInBackColour(x, y);
 }
 
-void writescr(Engine& e) {
-  RunState& s = e.state();
+void writeOnStage(Engine& engine) {
+  RunState& s = engine.state();
   takeTextParameters(s, 1);
   // The yield comes before printing, so that the text shows at the next one.
-  e.host().windows.yield();
-  e.host().windows.printText(s.ParamText[1]);
+  engine.host().windows.yield();
+  engine.host().windows.printText(s.ParamText[1]);
 }
 
-void scrfont(Engine& e) {
-  RunState& s = e.state();
+void setStageFont(Engine& engine) {
+  RunState& s = engine.state();
   ResetScratch(s);
   RestoreCase(s);
   cutParameters(s, 2);
   const double size = lenientNumber(s.ParamText[1]);
-  if (size == 0) throw Failure{kFontSizeInvalid};
-  e.host().windows.setStageFontName(s.ParamText[2]);
-  e.host().windows.setStageFontSize(static_cast<float>(size));
+  if (size == 0) throw Failure{failure::kFontSize};
+  engine.host().windows.setStageFontName(s.ParamText[2]);
+  engine.host().windows.setStageFontSize(static_cast<float>(size));
 }
 
-void scrfcolor(Engine& e) {
-  RunState& s = e.state();
+void colourStageText(Engine& engine) {
+  RunState& s = engine.state();
   takeTextParameters(s, 1);
-  e.host().windows.setStageTextColour(paletteColour(lenientInteger(s.ParamText[1])));
+  engine.host().windows.setStageTextColour(paletteColour(lenientInteger(s.ParamText[1])));
 }
 
-void printpic(Engine& e) {
-  RunState& s = e.state();
+void paintSlotOnStage(Engine& engine) {
+  RunState& s = engine.state();
   takeTextParameters(s, 3);
   const int slot = lenientInteger(s.ParamText[1]);
   const double x = lenientNumber(s.ParamText[2]);
   const double y = lenientNumber(s.ParamText[3]);
-  e.host().windows.paintPicture(slot, x, y);
+  engine.host().windows.paintPicture(slot, x, y);
 }
 
 // Takes no parameters and has no failure path of its own.
-void clearall(Engine& e) {
-  Windows& windows = e.host().windows;
+void resetOutputs(Engine& engine) {
+  Windows& windows = engine.host().windows;
   windows.clearPictureArea();
   windows.destroy(WindowId::Picture);
   windows.destroy(WindowId::TextWindow);
   windows.destroy(WindowId::Stage);
-  e.host().sound.mciSend(u"CLOSE BGM");
-  e.host().sound.playWave(std::nullopt, Sound::kWaveStop);
+  engine.host().sound.mciSend(u"CLOSE BGM");
+  engine.host().sound.playWave(std::nullopt, Sound::kWaveStop);
   // Not the run's start values (1 and 32767): clearall has its own.
-  e.state().RandomBase = 0;
-  e.state().RandomSpan = 32762;
+  engine.state().RandomBase = 0;
+  engine.state().RandomSpan = 32762;
   windows.clearAllSlots();
 }
 
 const CommandSpec kCommands[] = {
-    {Keyword::Drwline, u"drwline", drwline},
-    {Keyword::Drwbox, u"drwbox", drwbox},
-    {Keyword::Drwcircle, u"drwcircle", drwcircle},
-    {Keyword::Pointscr, u"pointscr", pointscr},
-    {Keyword::Writescr, u"writescr", writescr},
-    {Keyword::Scrfont, u"scrfont", scrfont},
-    {Keyword::Scrfcolor, u"scrfcolor", scrfcolor},
-    {Keyword::Printpic, u"printpic", printpic},
-    {Keyword::Clearall, u"", clearall},
+    {Keyword::Drwline, drawStageLine},     {Keyword::Drwbox, drawStageBox},
+    {Keyword::Drwcircle, drawStageCircle}, {Keyword::Pointscr, setStagePoint},
+    {Keyword::Writescr, writeOnStage},     {Keyword::Scrfont, setStageFont},
+    {Keyword::Scrfcolor, colourStageText}, {Keyword::Printpic, paintSlotOnStage},
+    {Keyword::Clearall, resetOutputs},
 };
 
 }  // namespace

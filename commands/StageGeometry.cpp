@@ -13,19 +13,18 @@
 namespace wendro {
 namespace {
 
-inline constexpr int kBadMode = 1003;
 inline constexpr int kLastScreenMode = 16;
 // Modes above this one have a light background and black text.
 inline constexpr int kLastDarkMode = 6;
 
-// Has no failure path of its own: only an unknown mode is reported under its
-// label; other failures go to the line-level report.
-void screen(Engine& e) {
-  RunState& s = e.state();
+// Has no failure path of its own: only an unknown mode is reported, under the
+// keyword; other failures go to the line-level report.
+void setScreenMode(Engine& engine) {
+  RunState& s = engine.state();
   ResetScratch(s);
   cutSingleParameter(s);
   const int mode = lenientInteger(s.ParamText[1]);
-  Windows& windows = e.host().windows;
+  Windows& windows = engine.host().windows;
   // The text colour is set whatever the mode, even one that then fails.
   windows.setStageTextColour(kPalette[mode > kLastDarkMode ? kColourBlack : kColourBrightWhite]);
   if (mode == 0) {
@@ -34,7 +33,7 @@ void screen(Engine& e) {
     windows.setStageBackColour(kPalette[static_cast<size_t>(mode - 1)]);
     windows.show(WindowId::Stage);
   } else {
-    e.failStatement(u"screen", kBadMode);
+    engine.failStatement(keywordText(Keyword::Screen), failure::kBadMode);
   }
 }
 
@@ -51,38 +50,39 @@ constexpr StageAction kStageStates[] = {
 };
 
 // Every failure, whatever its cause, is reported as an unknown mode.
-void scrstate(Engine& e) {
-  RunState& s = e.state();
+void setStageState(Engine& engine) {
+  RunState& s = engine.state();
   try {
     RestoreCase(s);
     cutSingleParameter(s);
     Unescape(s.ParamText[1]);
     const double state = lenientNumber(s.ParamText[1]);
     constexpr double kStates = static_cast<double>(std::size(kStageStates));
-    if (state < 0 || state >= kStates || state != std::floor(state)) throw Failure{kBadMode};
-    kStageStates[static_cast<size_t>(state)](e.host().windows);
+    if (state < 0 || state >= kStates || state != std::floor(state))
+      throw Failure{failure::kBadMode};
+    kStageStates[static_cast<size_t>(state)](engine.host().windows);
   } catch (const Failure&) {
-    throw Failure{kBadMode};
+    throw Failure{failure::kBadMode};
   }
 }
 
-void movescr(Engine& e) {
-  RunState& s = e.state();
+void moveStage(Engine& engine) {
+  RunState& s = engine.state();
   ResetScratch(s);
   cutParameters(s, 2);
   const double x = lenientNumber(s.ParamText[1]);
   const double y = lenientNumber(s.ParamText[2]);
-  e.host().windows.setWindowState(WindowId::Stage, WindowState::Normal);
-  moveToPixel(e.host().windows, WindowId::Stage, x, y);
+  engine.host().windows.setWindowState(WindowId::Stage, WindowState::Normal);
+  moveToPixel(engine.host().windows, WindowId::Stage, x, y);
 }
 
-void scrsize(Engine& e) {
-  RunState& s = e.state();
+void sizeStage(Engine& engine) {
+  RunState& s = engine.state();
   ResetScratch(s);
   cutParameters(s, 2);
   const double width = lenientNumber(s.ParamText[1]);
   const double height = lenientNumber(s.ParamText[2]);
-  Windows& windows = e.host().windows;
+  Windows& windows = engine.host().windows;
   windows.setWindowState(WindowId::Stage, WindowState::Normal);
   const TwipsFactors factors = roundedTwipsFactors(windows);
   windows.setWidthTwips(WindowId::Stage, width * factors.horizontal);
@@ -90,10 +90,10 @@ void scrsize(Engine& e) {
 }
 
 const CommandSpec kCommands[] = {
-    {Keyword::Screen, u"", screen},
-    {Keyword::Scrstate, u"scrstate", scrstate},
-    {Keyword::Movescr, u"movescr", movescr},
-    {Keyword::Scrsize, u"scrsize", scrsize},
+    {Keyword::Screen, setScreenMode},
+    {Keyword::Scrstate, setStageState},
+    {Keyword::Movescr, moveStage},
+    {Keyword::Scrsize, sizeStage},
 };
 
 }  // namespace

@@ -115,7 +115,7 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
     : m_host(host),
       m_fileDialogs(fileDialogs),
       m_builder(builder),
-      m_engine(host, *this),
+      m_engine(makeEngine(host, *this)),
       m_status(std::make_unique<StatusWindow>(nullptr)),
       m_store(openSettingsStore()),
       m_startup(std::move(startup)),
@@ -124,7 +124,6 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
   setWindowIcon(productIcon());
   setCaption(Text(text::kCaptionNewFirst));
   setAcceptDrops(true);
-  installAllCommands(m_engine);
   // The error mode is 0 until the settings are loaded.
   m_engine.state().ErrorMode = 0;
 

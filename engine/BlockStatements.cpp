@@ -1,6 +1,7 @@
 // The conditional block: if/, /elseif, /elseall and /endif over IfState.
 #include "engine/BlockStatements.h"
 
+#include "engine/CatchFailure.h"
 #include "engine/Condition.h"
 #include "engine/Engine.h"
 #include "engine/EngineStatements.h"
@@ -83,15 +84,10 @@ void elseifStatement(Engine& engine, const PreparedCondition* condition) {
     s.IfState = kIfDone;
     return;
   }
-  try {
-    s.IfState = holds(s, condition) ? kIfTaking : kIfSearching;
-  } catch (const Failure& f) {
-    engine.failStatement(u"elseif/", f.number);
-  }
+  catchFailure([&] { s.IfState = holds(s, condition) ? kIfTaking : kIfSearching; },
+               [&](int number) { engine.failStatement(Keyword::Elseif, number); });
 }
 
-void installBlockStatements(Engine& engine) {
-  engine.install(Keyword::If, u"if/", ifStatement, prepareIf);
-}
+void installBlockStatements(Engine& engine) { engine.install(Keyword::If, ifStatement, prepareIf); }
 
 }  // namespace wendro

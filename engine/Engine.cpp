@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 
 #include <bit>
-#include <new>
 
 #include "engine/BlockStatements.h"
+#include "engine/CatchFailure.h"
 #include "engine/EngineStatements.h"
 #include "engine/Expander.h"
 #include "engine/Messages.h"
@@ -17,9 +17,10 @@
 
 namespace wendro {
 
-Engine::Engine(Host& host, RunFrontend& frontend, EnginePolicy policy)
+Engine::Engine(Host& host, RunFrontend& frontend, EnginePolicy policy, Installer families)
     : m_host(host), m_frontend(frontend), m_policy(policy) {
   installEngineStatements(*this);
+  if (families != nullptr) families(*this);
   if (m_policy.refusesSystemStatements) {
     m_refusals[static_cast<int>(Keyword::Reboot)] = message::kRefusedReboot;
     m_refusals[static_cast<int>(Keyword::Down)] = message::kRefusedDown;
@@ -30,8 +31,8 @@ Engine::Engine(Host& host, RunFrontend& frontend, EnginePolicy policy)
 
 Engine::~Engine() { m_host.windows.setEventSink(nullptr); }
 
-void Engine::install(Keyword keyword, TextView label, Handler handler, Preparer preparer) {
-  m_commands[static_cast<int>(keyword)] = {label, handler, preparer};
+void Engine::install(Keyword keyword, Handler handler, Preparer preparer) {
+  m_commands[static_cast<int>(keyword)] = {keywordLabel(keyword), handler, preparer};
 }
 
 void Engine::prepare(TextView source, Preparation preparation, PreparedLine& line) const {
@@ -73,18 +74,18 @@ void Engine::StartRun(const Text& editorText) {
   }
   beginRun();
   // 3, 4. Preprocess the editor's text; its messages end the run at once.
-  if (!PreprocessProgram(editorText)) {
+  const std::optional<Text> program = PreprocessProgram(editorText);
+  if (!program) {
     m_outcome = RunOutcome::NotStarted;
     EndRun();
     return;
   }
-  runPreprocessed(m_state.WorkLine);
+  runPreprocessed(*program);
 }
 
-bool Engine::PreprocessProgram(const Text& editorText) {
-  m_state.WorkLine = editorText;
+std::optional<Text> Engine::PreprocessProgram(const Text& editorText) {
   ProgramStore store(m_host);
-  return Preprocessor(m_state, store, m_host.dialogs).Preprocess();
+  return Preprocessor(m_state, store, m_host.dialogs).Preprocess(editorText);
 }
 
 void Engine::RunStore(const Text& storeText) {
@@ -138,7 +139,7 @@ void Engine::runLines() {
   for (int line = 1; line <= count; ++line) {
     m_state.LineNo = static_cast<std::int16_t>(line);
     prepare(m_state.LineTable[line], Preparation::Once, m_current);
-    executeLine(m_current);
+    executePrepared(m_current);
     if (m_state.StopFlag != kFalse) break;
   }
 }
@@ -188,27 +189,25 @@ void Engine::ExecuteLine() {
   m_singleSource.assign(m_state.SourceLine);
   prepare(m_singleSource, Preparation::Once, m_current);
   readRunOptions();
-  executeLine(m_current);
+  executePrepared(m_current);
 }
 
-void Engine::executeLine(const PreparedLine& line) {
-  try {
-    ++m_statements;
-    m_state.SourceLine = line.source;
-    const LineReading* reading = readLine(line);
-    if (reading == nullptr) return;
-    if (!m_state.loopOpen()) {
-      DispatchStatement(line, *reading);
-    } else if (reading->markers & kMarkBack) {
-      RunLoop();
-    } else {
-      collectLoopLine(line);
-    }
-  } catch (const Failure& f) {
-    lineLevelReport(f.number);
-  } catch (const std::bad_alloc&) {
-    lineLevelReport(failure::kOutOfMemory);
-  }
+void Engine::executePrepared(const PreparedLine& line) {
+  catchFailure(
+      [&] {
+        ++m_statements;
+        m_state.SourceLine = line.source;
+        const LineReading* reading = readLine(line);
+        if (reading == nullptr) return;
+        if (!m_state.loopOpen()) {
+          DispatchStatement(line, *reading);
+        } else if (reading->markers & kMarkBack) {
+          RunLoop();
+        } else {
+          collectLoopLine(line);
+        }
+      },
+      [&](int number) { lineLevelReport(number); });
 }
 
 inline const LineReading* Engine::readLine(const PreparedLine& line) {
@@ -229,7 +228,7 @@ const LineReading* Engine::readExpandingLine(const PreparedLine& line) {
   if (line.kind == LineKind::References) {
     if (const LineReading* reading = referenceReading(line)) return reading;
   }
-  expandLine(line);
+  expandIntoWorkLine(line);
   if (m_state.WorkLine.empty()) return nullptr;
   m_textReading.markers = m_policy.recognition.markers(m_state.WorkLine);
   m_textReading.keyword = kUnknownKeyword;
@@ -255,7 +254,7 @@ const LineReading* Engine::referenceReading(const PreparedLine& line) const {
   return negatives ? &line.negativeReading : &line.reading;
 }
 
-void Engine::expandLine(const PreparedLine& line) {
+void Engine::expandIntoWorkLine(const PreparedLine& line) {
   RunState& s = m_state;
   s.WorkLine.assign(line.source);
   ExpandLine(s, m_host);
@@ -268,7 +267,7 @@ void Engine::expandLine(const PreparedLine& line) {
 void Engine::takeLineText(const PreparedLine& line) {
   if (m_lineText) return;
   if (line.kind != LineKind::Fixed) {
-    expandLine(line);
+    expandIntoWorkLine(line);
     return;
   }
   m_state.WorkLine.assign(line.lower);
@@ -356,13 +355,7 @@ void Engine::dispatchByTable(const PreparedLine& line, const LineReading& readin
 }
 
 inline void Engine::runOperation(const PreparedLine& line, OperationRun operation) {
-  try {
-    operation(*this, line);
-  } catch (const Failure& f) {
-    operationFailed(line, f.number);
-  } catch (const std::bad_alloc&) {
-    operationFailed(line, failure::kOutOfMemory);
-  }
+  catchFailure([&] { operation(*this, line); }, [&](int number) { operationFailed(line, number); });
 }
 
 void Engine::operationFailed(const PreparedLine& line, int number) {
@@ -386,13 +379,8 @@ void Engine::callHandler(int keyword) {
     entry.handler(*this);
     return;
   }
-  try {
-    entry.handler(*this);
-  } catch (const Failure& f) {
-    failStatement(entry.label, f.number);
-  } catch (const std::bad_alloc&) {
-    failStatement(entry.label, failure::kOutOfMemory);
-  }
+  catchFailure([&] { entry.handler(*this); },
+               [&](int number) { failStatement(entry.label, number); });
 }
 
 void Engine::readRunOptions() { m_statusWindow = m_frontend.statusWindow(); }
@@ -400,7 +388,7 @@ void Engine::readRunOptions() { m_statusWindow = m_frontend.statusWindow(); }
 void Engine::invalidStatement() {
   RunState& s = m_state;
   if (m_policy.invalidStatementFails) {
-    ReportError(kInvalidStatementFailure);
+    ReportError(failure::kInvalidStatement);
     return;
   }
   if (s.ErrorMode == 1) return;
@@ -409,24 +397,23 @@ void Engine::invalidStatement() {
   if (s.ErrorMode == 2) stopForFailure();
 }
 
-inline void Engine::ExecuteLoopLine(int slot) {
+// Always inlined into RunLoop, its one caller, with the dispatch of the common lines.
+[[gnu::always_inline]] inline void Engine::ExecuteLoopLine(int slot) {
   RunState& s = m_state;
-  try {
-    ++m_statements;
-    // A slot emptied by a reset of the loop state inside the body runs as
-    // an empty line.
-    if (s.LoopBuffer[slot].empty()) {
-      s.SourceLine = TextView();
-      return;
-    }
-    const PreparedLine& line = m_loopPrepared[slot];
-    s.SourceLine = line.source;
-    if (const LineReading* reading = readLine(line)) DispatchStatement(line, *reading);
-  } catch (const Failure& f) {
-    loopLineReport(f.number);
-  } catch (const std::bad_alloc&) {
-    loopLineReport(failure::kOutOfMemory);
-  }
+  catchFailure(
+      [&] {
+        ++m_statements;
+        // A slot emptied by a reset of the loop state inside the body runs as
+        // an empty line.
+        if (s.LoopBuffer[slot].empty()) {
+          s.SourceLine = TextView();
+          return;
+        }
+        const PreparedLine& line = m_loopPrepared[slot];
+        s.SourceLine = line.source;
+        if (const LineReading* reading = readLine(line)) DispatchStatement(line, *reading);
+      },
+      [&](int number) { loopLineReport(number); });
 }
 
 void Engine::RunLoop() {

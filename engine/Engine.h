@@ -23,21 +23,19 @@ using Handler = void (*)(Engine&);
 // where it can be known before the line runs; false where it cannot.
 using Preparer = bool (*)(const Engine&, PreparedLine& line);
 
-// One entry of the command table. A handler with a label has a failure path
-// of its own: the dispatcher reports its failures under that label through
-// ReportError. A handler without a label lets failures pass to the
-// line-level (or loop-line) report.
+// One entry of the command table: the keyword's label (engine/Keywords.def), its handler and
+// its preparer. A handler with a label has a failure path of its own: the dispatcher reports
+// its failures under that label through ReportError. A handler without a label lets failures
+// pass to the line-level (or loop-line) report.
 struct CommandEntry {
   TextView label;
   Handler handler = nullptr;
   Preparer prepare = nullptr;
 };
 
-// A row of a statement family's table: the keyword, its label (empty for
-// no failure path of its own), its handler and its preparer, if any.
+// A row of a statement family's table: the keyword, its handler and its preparer, if any.
 struct CommandSpec {
   Keyword keyword;
-  TextView label;
   Handler handler;
   Preparer prepare = nullptr;
 };
@@ -49,9 +47,13 @@ enum class RunOutcome {
   NotStarted,      // a preprocessor message refused it, or the program store was unusable
 };
 
+// Installs statement families into an engine as it is made.
+using Installer = void (*)(Engine&);
+
 class Engine : public HostEvents {
  public:
-  Engine(Host& host, RunFrontend& frontend, EnginePolicy policy = {});
+  // An engine with the statements of its own state installed, then [families], if given.
+  Engine(Host& host, RunFrontend& frontend, EnginePolicy policy = {}, Installer families = nullptr);
   ~Engine() override;
 
   RunState& state() { return m_state; }
@@ -60,13 +62,14 @@ class Engine : public HostEvents {
   RunFrontend& frontend() { return m_frontend; }
   const EnginePolicy& policy() const { return m_policy; }
 
-  // Installs the handler of a keyword, and its preparer. Keywords without a
-  // handler end their line with the line-level report of an unexpected failure.
-  void install(Keyword keyword, TextView label, Handler handler, Preparer preparer = nullptr);
+  // Installs the handler of a statement, and its preparer, under the statement's label.
+  // Statements without a handler end their line with the line-level report of an unexpected
+  // failure.
+  void install(Keyword keyword, Handler handler, Preparer preparer = nullptr);
   // Installs every row of a family's table.
   template <size_t N>
   void install(const CommandSpec (&table)[N]) {
-    for (const CommandSpec& row : table) install(row.keyword, row.label, row.handler, row.prepare);
+    for (const CommandSpec& row : table) install(row.keyword, row.handler, row.prepare);
   }
 
   // Prepares [source] as a line of this engine's programs; [source] must stay where it is
@@ -76,9 +79,9 @@ class Engine : public HostEvents {
   // Choosing RUN: starts a run when none is in progress, else asks it to stop. A run is
   // its preprocessing followed by RunStore.
   void StartRun(const Text& editorText);
-  // Preprocesses [editorText] (CR LF lines) into the final program text, left in WorkLine.
-  // False after the preprocessor has shown its message.
-  bool PreprocessProgram(const Text& editorText);
+  // The final program text of [editorText] (CR LF lines), preprocessed for a run; nothing
+  // after the preprocessor has shown its message.
+  std::optional<Text> PreprocessProgram(const Text& editorText);
   // Runs [storeText], a program already preprocessed: it becomes the final program store,
   // which is read back into LineTable and executed line by line; then EndRun. Nothing
   // happens while a run is in progress.
@@ -94,10 +97,8 @@ class Engine : public HostEvents {
 
   // The failure path of a handler: CommandLabel := [label], then ReportError.
   void failStatement(TextView label, int number);
-  // The failure path of the handler of [keyword], taken without a throw.
-  void failStatement(Keyword keyword, int number) {
-    failStatement(m_commands[static_cast<int>(keyword)].label, number);
-  }
+  // The failure path of [keyword], taken without a throw.
+  void failStatement(Keyword keyword, int number) { failStatement(keywordLabel(keyword), number); }
   // Reports failure [number] through the policy's reporter: ReportError in the editor.
   void ReportError(int number);
 
@@ -115,10 +116,6 @@ class Engine : public HostEvents {
   // Resets the loop state: no loop open, the buffer empty.
   void resetLoopState();
 
-  // The failure number of a line that matches no statement, where that is a
-  // failure (stand-alone runtime).
-  static constexpr int kInvalidStatementFailure = 1005;
-
   // Number of statements executed since the engine was made (for benchmarks).
   std::uint64_t statementsExecuted() const { return m_statements; }
 
@@ -127,7 +124,8 @@ class Engine : public HostEvents {
   void beginRun();
   void runPreprocessed(const Text& storeText);
   void runLines();
-  void executeLine(const PreparedLine& line);
+  // Executes [line], with the line-level report.
+  void executePrepared(const PreparedLine& line);
   // Executes body line [slot] of the running loop, with its own report.
   void ExecuteLoopLine(int slot);
   // How [line] reads as it runs now; the line is expanded where that depends on its values.
@@ -139,7 +137,7 @@ class Engine : public HostEvents {
   const LineReading* referenceReading(const PreparedLine& line) const;
   // WorkLine := the expansion of [line]; CaseLine views it in its written case; WorkLine is then
   // lower-cased.
-  void expandLine(const PreparedLine& line);
+  void expandIntoWorkLine(const PreparedLine& line);
   // Makes WorkLine and CaseLine the line's, for a handler that reads them.
   void takeLineText(const PreparedLine& line);
   void collectLoopLine(const PreparedLine& line);

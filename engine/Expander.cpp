@@ -37,7 +37,7 @@ Text pixels(double twips, double twipsPerPixel) {
 }
 
 // The value of token row [row] of the table below.
-Text tokenValue(int row, RunState& state, Host& host) {
+Text valueOfToken(int row, RunState& state, Host& host) {
   switch (row) {
     case 0:
       return u"|";
@@ -105,7 +105,7 @@ void ExpandLine(RunState& state, Host& host) {
   Text& line = state.WorkLine;
   if (mayHoldTokens(line)) {
     ExpansionBudget budget(line.size());
-    const TokenValue value = [&](int row) { return tokenValue(row, state, host); };
+    const TokenValue value = [&](int row) { return valueOfToken(row, state, host); };
     for (;;) {
       if (line.size() > kShortLine) {
         runTrackedPasses(line, kTokens, value, budget);

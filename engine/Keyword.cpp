@@ -6,32 +6,35 @@
 namespace wendro {
 namespace {
 
-// The keywords of one search, in its order: entry r - 1 holds the keyword of rank r.
+// The keywords of one search, in its order.
 template <size_t N>
 using SearchOrder = std::array<Keyword, N>;
 
-template <size_t N>
-constexpr SearchOrder<N> orderBy(int KeywordRow::*rank) {
-  SearchOrder<N> order{};
+// The command table: the statements in the order of the list.
+constexpr SearchOrder<kStatementCount> dispatchOrder() {
+  SearchOrder<kStatementCount> order{};
+  for (size_t i = 0; i < order.size(); ++i) order[i] = kKeywords[i].keyword;
+  return order;
+}
+
+// The builder's search: entry r - 1 holds the keyword of build rank r.
+constexpr SearchOrder<kBuildKeywordCount> buildOrder() {
+  SearchOrder<kBuildKeywordCount> order{};
   for (const KeywordRow& row : kKeywords) {
-    if (row.*rank > 0) order[static_cast<size_t>(row.*rank - 1)] = row.keyword;
+    if (row.buildRank > 0) order[static_cast<size_t>(row.buildRank - 1)] = row.keyword;
   }
   return order;
 }
 
-template <size_t N>
-constexpr bool isPermutation(int KeywordRow::*rank) {
-  std::array<int, N + 1> seen{};
-  size_t ranked = 0;
+// Every build rank from 1 to the number of ranked keywords is given once.
+constexpr bool buildRanksArePermutation() {
+  std::array<int, kBuildKeywordCount + 1> seen{};
   for (const KeywordRow& row : kKeywords) {
-    const int r = row.*rank;
-    if (r < 0 || r > static_cast<int>(N)) return false;
-    if (r > 0) {
-      if (seen[static_cast<size_t>(r)]++ != 0) return false;
-      ++ranked;
-    }
+    const int r = row.buildRank;
+    if (r < 0 || r > kBuildKeywordCount) return false;
+    if (r > 0 && seen[static_cast<size_t>(r)]++ != 0) return false;
   }
-  return ranked == N;
+  return true;
 }
 
 constexpr bool contains(TextView text, TextView part) { return text.find(part) != TextView::npos; }
@@ -48,19 +51,21 @@ constexpr bool longerKeywordsFirst(const SearchOrder<N>& order) {
   return true;
 }
 
-constexpr bool inKeywordOrder() {
+// The dispatch indexes its handlers and prepared lines by Keyword value below kStatementCount:
+// the statements come first.
+constexpr bool statementsFirst() {
   for (size_t i = 0; i < kKeywords.size(); ++i) {
-    if (static_cast<size_t>(kKeywords[i].keyword) != i) return false;
+    if (kKeywords[i].statement != (i < static_cast<size_t>(kStatementCount))) return false;
   }
   return true;
 }
 
-// The dispatch indexes its handlers and prepared lines by Keyword value: the command table's
-// order is the enum's.
-constexpr bool dispatchOrderIsKeywordOrder() {
+// Each keyword is stated once.
+constexpr bool textsDiffer() {
   for (size_t i = 0; i < kKeywords.size(); ++i) {
-    const int expected = i < kStatementCount ? static_cast<int>(i) + 1 : 0;
-    if (kKeywords[i].dispatchRank != expected) return false;
+    for (size_t j = i + 1; j < kKeywords.size(); ++j) {
+      if (kKeywords[i].text == kKeywords[j].text) return false;
+    }
   }
   return true;
 }
@@ -96,15 +101,12 @@ constexpr bool buildKeywordsFitTheirCodes() {
   return true;
 }
 
-constexpr SearchOrder<kStatementCount> kDispatchOrder =
-    orderBy<kStatementCount>(&KeywordRow::dispatchRank);
-constexpr SearchOrder<kBuildKeywordCount> kBuildOrder =
-    orderBy<kBuildKeywordCount>(&KeywordRow::buildRank);
+constexpr SearchOrder<kStatementCount> kDispatchOrder = dispatchOrder();
+constexpr SearchOrder<kBuildKeywordCount> kBuildOrder = buildOrder();
 
-static_assert(inKeywordOrder(), "the table lists the keywords in Keyword order");
-static_assert(dispatchOrderIsKeywordOrder());
-static_assert(isPermutation<kStatementCount>(&KeywordRow::dispatchRank));
-static_assert(isPermutation<kBuildKeywordCount>(&KeywordRow::buildRank));
+static_assert(statementsFirst());
+static_assert(textsDiffer());
+static_assert(buildRanksArePermutation());
 static_assert(lowerCaseAscii());
 static_assert(markersStartWithSlash());
 static_assert(buildKeywordsFitTheirCodes());
@@ -156,32 +158,16 @@ class KeywordSearch {
   std::array<std::vector<Candidate>, 128> m_byFirst;
 };
 
-constexpr struct {
-  Keyword keyword;
-  Marker marker;
-} kMarkers[] = {
-    {Keyword::Endif, kMarkEndif},
-    {Keyword::Elseif, kMarkElseif},
-    {Keyword::Elseall, kMarkElseall},
-    {Keyword::Back, kMarkBack},
-};
-
 }  // namespace
-
-std::uint8_t markerOf(Keyword keyword) {
-  for (const auto& mark : kMarkers) {
-    if (mark.keyword == keyword) return mark.marker;
-  }
-  return 0;
-}
 
 // One scan over the line's "/" characters.
 std::uint8_t findMarkers(TextView lowerLine) {
   std::uint8_t markers = 0;
   for (size_t at = lowerLine.find(u'/'); at != TextView::npos; at = lowerLine.find(u'/', at + 1)) {
-    for (const auto& mark : kMarkers) {
-      if (lowerLine.compare(at, keywordText(mark.keyword).size(), keywordText(mark.keyword)) == 0) {
-        markers |= mark.marker;
+    for (size_t i = kStatementCount; i < kKeywords.size(); ++i) {
+      const KeywordRow& marker = kKeywords[i];
+      if (lowerLine.compare(at, marker.text.size(), marker.text) == 0) {
+        markers |= markerOf(marker.keyword);
       }
     }
   }

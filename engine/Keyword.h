@@ -1,7 +1,8 @@
-// The keywords of the language: each keyword's text and statement, stated once, with the two
-// orders in which lines are searched for them.
+// The keywords of the language, made from the one list engine/Keywords.def: each keyword's
+// text, statement and label, with the two orders in which lines are searched for them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -9,129 +10,71 @@
 
 namespace wendro {
 
-// One entry per keyword: the statements of the command table in the order in which the
-// editor's dispatch searches a line, then the block and loop markers, which the dispatch tests
-// before the command table.
+// One entry per keyword of engine/Keywords.def, in its order: the statements of the command
+// table in the order in which the editor's dispatch searches a line, then the block and loop
+// markers, which the dispatch tests before the command table.
 enum class Keyword : unsigned char {
-  // clang-format off
-  Drwline, Drwbox, Drwcircle, Msg, If, Reboot, Down, Bell, End, Execute,
-  Change, Copy, Showtext, Hidetext, Playmidi, Stopmidi, Playwave, Stopwave, Settext, Movetext,
-  Inputwait, Setpic, Showpic, Hidepic, Movepic, Clearpic, Centerpic, Centertext, Delete, Drive,
-  Chdir, Mkdir, Timer, Screen, Folder, Restart, Clearall, Breakpoint, Inputbox, Readfile,
-  Ynbox, Random, Erase, Month, Day, Year, Minute, Second, Hour, Filesrc,
-  Strlen, Go, Pointscr, Writescr, Scrfont, Cmper, Scrstate, Movescr, Scrsize, Loadpic,
-  Printpic, Scrfcolor, Assign, Add, Subtract, Multiply, Divide,
-  Back, Endif, Elseif, Elseall,
-  // clang-format on
+#define WENDRO_STATEMENT(name, text, rank, label) name,
+#define WENDRO_MARKER(name, text, rank, label) name,
+#include "engine/Keywords.def"
 };
-
-// Entries of the command table (the statements): Keyword values 0 to 66.
-inline constexpr int kStatementCount = 67;
-// Every keyword, markers included.
-inline constexpr int kKeywordCount = 71;
-// Keywords that the builder replaces by codes.
-inline constexpr int kBuildKeywordCount = 65;
 
 struct KeywordRow {
   Keyword keyword;
-  TextView text;     // lower case, as searched
-  int dispatchRank;  // 1..67: place in the editor's command table; 0: a marker, not in it
-  int buildRank;     // 1..65: place in the builder's search; 0: not replaced by a code
+  TextView text;   // lower case, as searched
+  bool statement;  // in the command table; false for a marker
+  int buildRank;   // 1..: place in the builder's search; 0: not replaced by a code
+  TextView label;  // the label of the statement's failure path; empty for none
 };
 
 // The one table of keywords, in Keyword order.
-inline constexpr std::array<KeywordRow, kKeywordCount> kKeywords = {{
-    {Keyword::Drwline, u"drwline", 1, 5},
-    {Keyword::Drwbox, u"drwbox", 2, 10},
-    {Keyword::Drwcircle, u"drwcircle", 3, 6},
-    {Keyword::Msg, u"msg", 4, 62},
-    {Keyword::If, u"if/", 5, 63},
-    {Keyword::Reboot, u"!reboot", 6, 32},
-    {Keyword::Down, u"!down", 7, 51},
-    {Keyword::Bell, u"bell", 8, 58},
-    {Keyword::End, u"/end", 9, 59},
-    {Keyword::Execute, u"execute", 10, 33},
-    {Keyword::Change, u"change", 11, 40},
-    {Keyword::Copy, u"copy", 12, 60},
-    {Keyword::Showtext, u"showtext", 13, 19},
-    {Keyword::Hidetext, u"hidetext", 14, 20},
-    {Keyword::Playmidi, u"playmidi", 15, 21},
-    {Keyword::Stopmidi, u"stopmidi", 16, 22},
-    {Keyword::Playwave, u"playwave", 17, 23},
-    {Keyword::Stopwave, u"stopwave", 18, 24},
-    {Keyword::Settext, u"settext", 19, 34},
-    {Keyword::Movetext, u"movetext", 20, 25},
-    {Keyword::Inputwait, u"inputwait", 21, 13},
-    {Keyword::Setpic, u"setpic", 22, 41},
-    {Keyword::Showpic, u"showpic", 23, 35},
-    {Keyword::Hidepic, u"hidepic", 24, 36},
-    {Keyword::Movepic, u"movepic", 25, 37},
-    {Keyword::Clearpic, u"clearpic", 26, 27},
-    {Keyword::Centerpic, u"centerpic", 27, 12},
-    {Keyword::Centertext, u"centertext", 28, 11},
-    {Keyword::Delete, u"delete", 29, 43},
-    {Keyword::Drive, u"drive", 30, 52},
-    {Keyword::Chdir, u"chdir", 31, 53},
-    {Keyword::Mkdir, u"mkdir", 32, 54},
-    {Keyword::Timer, u"timer", 33, 55},
-    {Keyword::Screen, u"screen", 34, 45},
-    {Keyword::Folder, u"folder", 35, 46},
-    {Keyword::Restart, u"/restart", 36, 15},
-    {Keyword::Clearall, u"clearall", 37, 17},
-    {Keyword::Breakpoint, u"/bp", 38, 0},
-    {Keyword::Inputbox, u"inputbox", 39, 18},
-    {Keyword::Readfile, u"readfile", 40, 16},
-    {Keyword::Ynbox, u"ynbox", 41, 49},
-    {Keyword::Random, u"random", 42, 44},
-    {Keyword::Erase, u"erase", 43, 50},
-    {Keyword::Month, u"month", 44, 56},
-    {Keyword::Day, u"day", 45, 64},
-    {Keyword::Year, u"year", 46, 61},
-    {Keyword::Minute, u"minute", 47, 39},
-    {Keyword::Second, u"second", 48, 42},
-    {Keyword::Hour, u"hour", 49, 57},
-    {Keyword::Filesrc, u"filesrc", 50, 28},
-    {Keyword::Strlen, u"strlen", 51, 47},
-    {Keyword::Go, u"go/", 52, 65},
-    {Keyword::Pointscr, u"pointscr", 53, 9},
-    {Keyword::Writescr, u"writescr", 54, 8},
-    {Keyword::Scrfont, u"scrfont", 55, 29},
-    {Keyword::Cmper, u"cmper", 56, 48},
-    {Keyword::Scrstate, u"scrstate", 57, 26},
-    {Keyword::Movescr, u"movescr", 58, 30},
-    {Keyword::Scrsize, u"scrsize", 59, 31},
-    {Keyword::Loadpic, u"loadpic", 60, 38},
-    {Keyword::Printpic, u"printpic", 61, 7},
-    {Keyword::Scrfcolor, u"scrfcolor", 62, 14},
-    {Keyword::Assign, u"=", 63, 0},
-    {Keyword::Add, u"+", 64, 0},
-    {Keyword::Subtract, u"-", 65, 0},
-    {Keyword::Multiply, u"*", 66, 0},
-    {Keyword::Divide, u"/", 67, 0},
-    {Keyword::Back, u"/back", 0, 1},
-    {Keyword::Endif, u"/endif", 0, 2},
-    {Keyword::Elseif, u"/elseif", 0, 3},
-    {Keyword::Elseall, u"/elseall", 0, 4},
-}};
+inline constexpr auto kKeywords = std::to_array<KeywordRow>({
+#define WENDRO_STATEMENT(name, text, rank, label) {Keyword::name, text, true, rank, label},
+#define WENDRO_MARKER(name, text, rank, label) {Keyword::name, text, false, rank, label},
+#include "engine/Keywords.def"
+});
+
+// Every keyword, markers included.
+inline constexpr int kKeywordCount = static_cast<int>(kKeywords.size());
+// Entries of the command table (the statements): the first kStatementCount Keyword values.
+inline constexpr int kStatementCount =
+    static_cast<int>(std::ranges::count(kKeywords, true, &KeywordRow::statement));
+// Keywords that the builder replaces by codes.
+inline constexpr int kBuildKeywordCount = static_cast<int>(
+    std::ranges::count_if(kKeywords, [](const KeywordRow& row) { return row.buildRank > 0; }));
 
 inline constexpr TextView keywordText(Keyword keyword) {
   return kKeywords[static_cast<size_t>(keyword)].text;
+}
+
+// The label of [keyword]'s failure path; empty for a statement without one.
+inline constexpr TextView keywordLabel(Keyword keyword) {
+  return kKeywords[static_cast<size_t>(keyword)].label;
+}
+
+// True for a statement of the command table, false for a marker.
+inline constexpr bool isStatement(Keyword keyword) {
+  return kKeywords[static_cast<size_t>(keyword)].statement;
 }
 
 // The statement of the command table that the editor's dispatch picks for [lowerLine]: the
 // first keyword of the table contained anywhere in it, as its Keyword value; -1 for none.
 int findKeyword(TextView lowerLine);
 
+// The marker of [keyword], a bit of its own for each marker of the list; 0 for a statement.
+inline constexpr std::uint8_t markerOf(Keyword keyword) {
+  const int index = static_cast<int>(keyword);
+  return isStatement(keyword) ? 0 : static_cast<std::uint8_t>(1 << (index - kStatementCount));
+}
+static_assert(kKeywordCount - kStatementCount <= 8, "a marker is a bit of a byte");
+
 // Block and loop markers that the dispatch tests before the command table.
 enum Marker : std::uint8_t {
-  kMarkEndif = 1,
-  kMarkElseif = 2,
-  kMarkElseall = 4,
-  kMarkBack = 8,
+  kMarkEndif = markerOf(Keyword::Endif),
+  kMarkElseif = markerOf(Keyword::Elseif),
+  kMarkElseall = markerOf(Keyword::Elseall),
+  kMarkBack = markerOf(Keyword::Back),
 };
-
-// The marker of [keyword]; 0 for a keyword that is no marker.
-std::uint8_t markerOf(Keyword keyword);
 
 // The markers contained anywhere in [lowerLine].
 std::uint8_t findMarkers(TextView lowerLine);

@@ -1,4 +1,5 @@
 // The go/ header of a counted loop; collecting and running are the engine's.
+#include "engine/CatchFailure.h"
 #include "engine/Engine.h"
 #include "engine/EngineStatements.h"
 #include "engine/Numbers.h"
@@ -23,9 +24,9 @@ void cutLoopHeader(RunState& s) {
   }
 }
 
-void openLoop(Engine& engine) {
+void setUpLoop(Engine& engine) {
   RunState& s = engine.state();
-  if (s.loopOpen()) throw Failure{999};
+  if (s.loopOpen()) throw Failure{failure::kLoopTwice};
   RestoreCase(s);
   ResetScratch(s);
   cutLoopHeader(s);
@@ -43,23 +44,22 @@ void openLoop(Engine& engine) {
   s.LoopStep = lenientInteger(step);
   storeVariable(s, s.LoopVar, Text());
   if ((s.LoopStep > 0 && s.LoopEnd < s.LoopStart) || (s.LoopStep < 0 && s.LoopStart < s.LoopEnd)) {
-    throw Failure{990};
+    throw Failure{failure::kLoopStepAway};
   }
-  if (s.LoopStep == 0) throw Failure{989};
+  if (s.LoopStep == 0) throw Failure{failure::kLoopStepZero};
 }
 
 // The failure path of go/ resets the loop state, whatever failed.
-void go(Engine& engine) {
-  try {
-    openLoop(engine);
-  } catch (const Failure&) {
-    engine.resetLoopState();
-    throw;
-  }
+void openLoop(Engine& engine) {
+  catchFailure([&] { setUpLoop(engine); },
+               [&](int number) {
+                 engine.resetLoopState();
+                 throw Failure{number};
+               });
 }
 
 }  // namespace
 
-void installLoopStatements(Engine& engine) { engine.install(Keyword::Go, u"go/", go); }
+void installLoopStatements(Engine& engine) { engine.install(Keyword::Go, openLoop); }
 
 }  // namespace wendro

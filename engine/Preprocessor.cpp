@@ -1,8 +1,8 @@
 // The source preprocessor.
 //
-// Every pass is a plain substitution on the whole program text in WorkLine:
-// searches are exact, case-sensitive and find the first occurrence in the
-// whole text.
+// Every pass is a plain substitution on the whole program text, which it is
+// given and gives on to the next: searches are exact, case-sensitive and find
+// the first occurrence in the whole text.
 #include "engine/Preprocessor.h"
 
 #include <vector>
@@ -39,22 +39,22 @@ void Preprocessor::showMacro(const Text& line, TextView text) {
   show(line + u"\r\r" + Text(message::kMacroHead) + u"\r" + Text(text));
 }
 
-bool Preprocessor::Preprocess(Purpose purpose) {
+std::optional<Text> Preprocessor::Preprocess(Text editorText, Purpose purpose) {
   m_substitutions = 0;
-  if (!removeComments()) return false;
-  splitAtBars();
-  addMargins(purpose);
+  std::optional<Text> uncommented = removeComments(std::move(editorText));
+  if (!uncommented) return std::nullopt;
+  Text text = addMargins(splitAtBars(std::move(*uncommented)), purpose);
   std::vector<Text> lines;
-  if (!m_store.writeThenRead(m_state.WorkLine, lines)) return false;
-  if (!applyMacros(lines)) return false;
-  if (!takeSubroutines()) return false;
-  if (!expandCalls()) return false;
-  if (purpose == Purpose::Build) m_state.WorkLine += u' ';
-  return joinStoreLines();
+  if (!m_store.writeThenRead(text, lines)) return std::nullopt;
+  std::optional<Text> resolved = applyMacros(std::move(text), lines);
+  if (resolved) resolved = takeSubroutines(std::move(*resolved));
+  if (resolved) resolved = expandCalls(std::move(*resolved));
+  if (!resolved) return std::nullopt;
+  if (purpose == Purpose::Build) *resolved += u' ';
+  return joinStoreLines(*resolved);
 }
 
-bool Preprocessor::removeComments() {
-  Text& text = m_state.WorkLine;
+std::optional<Text> Preprocessor::removeComments(Text text) {
   // The text before a removed comment ends in the CR put in its place, and
   // neither mark holds a CR, so no mark stands before [from]: the text is
   // copied once instead of being rebuilt for every comment.
@@ -65,19 +65,18 @@ bool Preprocessor::removeComments() {
     const size_t end = text.find(u"*/", from);
     if (start != npos && end == npos) {
       show(Text(message::kCommentEndMissing));
-      return false;
+      return std::nullopt;
     }
     // An end mark two or more characters before the first start mark would
     // keep doubling the text between them: it has no start of its own.
     if ((start == npos && end != npos) || (start != npos && end + 2 <= start)) {
       show(Text(message::kCommentStartMissing));
-      return false;
+      return std::nullopt;
     }
     if (start == npos) {
-      if (from == 0) return true;
+      if (from == 0) return text;
       out.append(text, from);
-      text = std::move(out);
-      return true;
+      return out;
     }
     out.append(text, from, start - from);
     out.push_back(CR);
@@ -85,59 +84,59 @@ bool Preprocessor::removeComments() {
   }
 }
 
-void Preprocessor::splitAtBars() {
-  for (char16_t& c : m_state.WorkLine) {
+Text Preprocessor::splitAtBars(Text text) {
+  for (char16_t& c : text) {
     if (c == u'|') c = CR;
   }
+  return text;
 }
 
-void Preprocessor::addMargins(Purpose purpose) {
-  if (purpose == Purpose::Run) m_state.WorkLine.insert(0, 10, u' ');
-  m_state.WorkLine += u' ';
+Text Preprocessor::addMargins(Text text, Purpose purpose) {
+  if (purpose == Purpose::Run) text.insert(0, 10, u' ');
+  text += u' ';
+  return text;
 }
 
-bool Preprocessor::applyMacros(const std::vector<Text>& lines) {
-  Text& text = m_state.WorkLine;
+std::optional<Text> Preprocessor::applyMacros(Text text, const std::vector<Text>& lines) {
   for (const Text& line : lines) {
     const size_t p = line.find(u"##");
     if (p == npos) continue;
     if (line.size() < p + 3) {
       showMacro(line, message::kMacroNoData);
-      return false;
+      return std::nullopt;
     }
     const size_t at = text.find(line);
     if (at == npos) {
       showMacro(line, message::kMacroOverlap);
-      return false;
+      return std::nullopt;
     }
     text.replace(at, line.size(), 1, CR);
     const Text declaration = line.substr(p + 3);
     const size_t blank = declaration.find(u' ');
     if (blank == npos) {
       showMacro(line, message::kMacroNoBlank);
-      return false;
+      return std::nullopt;
     }
     const Text name = declaration.substr(0, blank);
     const Text value = declaration.substr(blank + 1);
     if (name.empty()) {
       showMacro(line, message::kMacroNoName);
-      return false;
+      return std::nullopt;
     }
     if (value.find(name) != npos) {
       showMacro(line, message::kMacroSelf);
-      return false;
+      return std::nullopt;
     }
     if (!replaceMacro(text, name, value, m_substitutions, kMaximumSubstitutions,
                       kMaximumProgramLength)) {
       showMacro(line, message::kRunaway);
-      return false;
+      return std::nullopt;
     }
   }
-  return true;
+  return text;
 }
 
-bool Preprocessor::takeSubroutines() {
-  Text& text = m_state.WorkLine;
+std::optional<Text> Preprocessor::takeSubroutines(Text text) {
   const Text misuse(message::kBraceMisuse);
   for (;;) {
     const size_t k = findSubKeyword(text);
@@ -148,7 +147,7 @@ bool Preprocessor::takeSubroutines() {
       const size_t o = text.find(u'{');
       if (o == npos || o < k + 4) {
         show(misuse);
-        return false;
+        return std::nullopt;
       }
       const Text name = text.substr(k + 4, o - k - 4);
       int slot = 1;
@@ -159,42 +158,41 @@ bool Preprocessor::takeSubroutines() {
         }
         if (m_state.SubNames[slot] == name) {
           show(Text(message::kSubPrefix) + name + Text(message::kSubTwice));
-          return false;
+          return std::nullopt;
         }
         if (slot == kSubroutineSlots) {
           show(Text(message::kSubTooMany));
-          return false;
+          return std::nullopt;
         }
       }
       if (c < o) {
         show(misuse);
-        return false;
+        return std::nullopt;
       }
       m_state.SubBodies[slot] = text.substr(o + 1, c - o - 1);
     }
     if (c == npos && k != npos) {
       show(Text(message::kSubEndMissing));
-      return false;
+      return std::nullopt;
     }
     if (k == npos && c != npos) {
       show(Text(message::kSubStartMissing));
-      return false;
+      return std::nullopt;
     }
     if (c != npos) {
       // The declaration goes from its keyword to its "}" and the one
       // character after it, normally the line break.
       if (c + 2 > text.size()) {
         show(misuse);
-        return false;
+        return std::nullopt;
       }
       text.replace(k, c + 2 - k, 1, CR);
     }
-    if (k == npos) return true;
+    if (k == npos) return text;
   }
 }
 
-bool Preprocessor::expandCalls() {
-  Text& text = m_state.WorkLine;
+std::optional<Text> Preprocessor::expandCalls(Text text) {
   // The bodies being expanded around the current call, innermost last: a
   // call of a subroutine inside its own expansion would never end.
   struct Expansion {
@@ -211,14 +209,14 @@ bool Preprocessor::expandCalls() {
     if (b != npos && e != npos) {
       if (e < b + 2) {
         show(Text(message::kBraceMisuse));
-        return false;
+        return std::nullopt;
       }
       const Text name = text.substr(b + 2, e - b - 2);
       int entry = 1;
       while (m_state.SubNames[entry] != name) {
         if (entry == kSubroutineSlots) {
           show(name + Text(message::kSubUndefined));
-          return false;
+          return std::nullopt;
         }
         ++entry;
       }
@@ -229,7 +227,7 @@ bool Preprocessor::expandCalls() {
       if (recursive || ++m_substitutions > kMaximumSubstitutions ||
           text.size() + body.size() > kMaximumProgramLength) {
         show(name + Text(message::kSubSelf));
-        return false;
+        return std::nullopt;
       }
       const size_t callLength = e + 2 - b;
       text.replace(b, callLength, body);
@@ -239,19 +237,19 @@ bool Preprocessor::expandCalls() {
     }
     if (e == npos && b != npos) {
       show(Text(message::kCallEndMissing));
-      return false;
+      return std::nullopt;
     }
     if (b == npos && e != npos) {
       show(Text(message::kCallStartMissing));
-      return false;
+      return std::nullopt;
     }
-    if (b == npos) return true;
+    if (b == npos) return text;
   }
 }
 
-bool Preprocessor::joinStoreLines() {
+std::optional<Text> Preprocessor::joinStoreLines(const Text& text) {
   std::vector<Text> lines;
-  if (!m_store.writeThenRead(m_state.WorkLine, lines)) return false;
+  if (!m_store.writeThenRead(text, lines)) return std::nullopt;
   Text joined;
   for (Text& line : lines) {
     if (line.find(u"##") != npos) line.clear();
@@ -264,8 +262,7 @@ bool Preprocessor::joinStoreLines() {
     joined += CR;
     joined.append(line, first);
   }
-  m_state.WorkLine = std::move(joined);
-  return true;
+  return joined;
 }
 
 }  // namespace wendro

@@ -2,6 +2,9 @@
 // are resolved as plain text before a run.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/ProgramStore.h"
 #include "engine/RunState.h"
 #include "host/Host.h"
@@ -24,21 +27,22 @@ class Preprocessor {
   // blank), and gives the text a second blank at its end before the line pass.
   enum class Purpose { Run, Build };
 
-  // Rewrites WorkLine (the editor text, CR LF lines) into the final program
-  // text, which starts with a CR. False after a message has been shown.
-  bool Preprocess(Purpose purpose = Purpose::Run);
+  // The final program text of [editorText] (CR LF lines), which starts with a CR; nothing
+  // after a message has been shown. The subroutines are recorded in SubNames and SubBodies.
+  std::optional<Text> Preprocess(Text editorText, Purpose purpose = Purpose::Run);
 
-  // The passes, in their order.
-  bool removeComments();
-  void splitAtBars();
-  void addMargins(Purpose purpose);
+  // The passes, in their order: each takes the text and gives the result, or nothing after
+  // its message.
+  std::optional<Text> removeComments(Text text);
+  static Text splitAtBars(Text text);
+  static Text addMargins(Text text, Purpose purpose);
   // [lines]: the store as the first write left it.
-  bool applyMacros(const std::vector<Text>& lines);
-  bool takeSubroutines();
-  bool expandCalls();
-  // Writes WorkLine to the store, reads it back and joins its lines: lines
+  std::optional<Text> applyMacros(Text text, const std::vector<Text>& lines);
+  std::optional<Text> takeSubroutines(Text text);
+  std::optional<Text> expandCalls(Text text);
+  // Writes [text] to the store, reads it back and joins its lines: lines
   // with "##" are emptied, leading blanks go, a one-character line empties.
-  bool joinStoreLines();
+  std::optional<Text> joinStoreLines(const Text& text);
 
  private:
   void show(const Text& text);

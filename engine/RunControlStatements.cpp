@@ -7,9 +7,9 @@
 namespace wendro {
 namespace {
 
-void bell(Engine& engine) { engine.host().sound.beep(); }
+void soundBell(Engine& engine) { engine.host().sound.beep(); }
 
-void end(Engine& engine) { engine.state().StopFlag = kTrue; }
+void stopRun(Engine& engine) { engine.state().StopFlag = kTrue; }
 
 // RestartProgram: a new copy of this program, minimised, then this process
 // ends at once, without EndRun, end message or saving anything. The copy is
@@ -35,17 +35,14 @@ void BreakpointPrompt(Engine& engine) {
 
 // Carried out only where the policy does not refuse them; the result of the
 // request is ignored.
-void reboot(Engine& engine) { engine.host().processes.exitWindows(67); }
-void down(Engine& engine) { engine.host().processes.exitWindows(1); }
+void requestReboot(Engine& engine) { engine.host().processes.exitWindows(67); }
+void requestShutdown(Engine& engine) { engine.host().processes.exitWindows(1); }
 
 // None has a failure path of its own.
 const CommandSpec kStatements[] = {
-    {Keyword::Bell, u"", bell},
-    {Keyword::End, u"", end},
-    {Keyword::Restart, u"", RestartProgram},
-    {Keyword::Breakpoint, u"", BreakpointPrompt},
-    {Keyword::Reboot, u"", reboot},
-    {Keyword::Down, u"", down},
+    {Keyword::Bell, soundBell},         {Keyword::End, stopRun},
+    {Keyword::Restart, RestartProgram}, {Keyword::Breakpoint, BreakpointPrompt},
+    {Keyword::Reboot, requestReboot},   {Keyword::Down, requestShutdown},
 };
 
 }  // namespace

@@ -49,7 +49,7 @@ std::int16_t integerOf(const Engine& engine, const Variable& variable) {
   return engine.policy().fastPaths ? variable.lenientInteger() : lenientInteger(variable.text());
 }
 
-void assign(Engine& engine) {
+void assignValue(Engine& engine) {
   RunState& s = engine.state();
   RestoreCase(s);
   ResetScratch(s);
@@ -253,19 +253,19 @@ bool prepareArithmetic(const Engine& engine, PreparedLine& line) {
   return true;
 }
 
-long add(long x, long y) { return x + y; }
-long subtract(long x, long y) { return x - y; }
-long multiply(long x, long y) { return x * y; }
-long divide(long x, long y) {
+long sum(long x, long y) { return x + y; }
+long difference(long x, long y) { return x - y; }
+long product(long x, long y) { return x * y; }
+long quotient(long x, long y) {
   if (y == 0) throw Failure{failure::kDivisionByZero};
   return static_cast<long>(std::nearbyint(static_cast<double>(x) / static_cast<double>(y)));
 }
 
-void erase(Engine& engine) {
+void eraseVariables(Engine& engine) {
   for (int slot = 1; slot <= kVariableCount; ++slot) engine.state().Variables[slot].clear();
 }
 
-void strlen(Engine& engine) {
+void storeLength(Engine& engine) {
   RunState& s = engine.state();
   ResetScratch(s);
   cutParameters(s, 2);
@@ -275,7 +275,7 @@ void strlen(Engine& engine) {
   storeVariable(s, VariableIndex(s.ParamText[1]), length);
 }
 
-void random(Engine& engine) {
+void setRandomRange(Engine& engine) {
   RunState& s = engine.state();
   // Reseeded first, even when the rest fails.
   engine.host().clock.reseedRandom();
@@ -285,14 +285,14 @@ void random(Engine& engine) {
   Unescape(s.ParamText[2]);
   const double minimum = lenientNumber(s.ParamText[1]);
   const double maximum = lenientNumber(s.ParamText[2]);
-  if (maximum < minimum) throw Failure{1001};
+  if (maximum < minimum) throw Failure{failure::kRandomRange};
   const std::int16_t base = lenientInteger(s.ParamText[1]);
   const std::int16_t span = roundToInteger(maximum - base);
   s.RandomBase = base;
   s.RandomSpan = span;
 }
 
-void cmper(Engine& engine) {
+void storeGreater(Engine& engine) {
   RunState& s = engine.state();
   takeTextParameters(s, 3);
   const int slot = VariableIndex(s.ParamText[1]);
@@ -302,19 +302,18 @@ void cmper(Engine& engine) {
 }
 
 const CommandSpec kStatements[] = {
-    {Keyword::Assign, u"変数代入", assign, prepareAssignment},
-    {Keyword::Add, u"+", arithmetic<Keyword::Add, u'+', add>,
-     prepareArithmetic<Keyword::Add, u'+', add>},
-    {Keyword::Subtract, u"-(演算子)", arithmetic<Keyword::Subtract, u'-', subtract>,
-     prepareArithmetic<Keyword::Subtract, u'-', subtract>},
-    {Keyword::Multiply, u"*", arithmetic<Keyword::Multiply, u'*', multiply>,
-     prepareArithmetic<Keyword::Multiply, u'*', multiply>},
-    {Keyword::Divide, u"/", arithmetic<Keyword::Divide, u'/', divide>,
-     prepareArithmetic<Keyword::Divide, u'/', divide>},
-    {Keyword::Erase, u"", erase},
-    {Keyword::Strlen, u"strlen", strlen},
-    {Keyword::Random, u"random", random},
-    {Keyword::Cmper, u"cmper", cmper},
+    {Keyword::Assign, assignValue, prepareAssignment},
+    {Keyword::Add, arithmetic<Keyword::Add, u'+', sum>, prepareArithmetic<Keyword::Add, u'+', sum>},
+    {Keyword::Subtract, arithmetic<Keyword::Subtract, u'-', difference>,
+     prepareArithmetic<Keyword::Subtract, u'-', difference>},
+    {Keyword::Multiply, arithmetic<Keyword::Multiply, u'*', product>,
+     prepareArithmetic<Keyword::Multiply, u'*', product>},
+    {Keyword::Divide, arithmetic<Keyword::Divide, u'/', quotient>,
+     prepareArithmetic<Keyword::Divide, u'/', quotient>},
+    {Keyword::Erase, eraseVariables},
+    {Keyword::Strlen, storeLength},
+    {Keyword::Random, setRandomRange},
+    {Keyword::Cmper, storeGreater},
 };
 
 }  // namespace

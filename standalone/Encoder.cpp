@@ -82,7 +82,7 @@ std::optional<size_t> findCodeCharacter(TextView text) {
   return std::nullopt;
 }
 
-std::optional<Text> encodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs) {
+std::optional<Text> encodedText(const Text& editorText, FileSystem& files, Dialogs& dialogs) {
   // A character that a code uses would be read back as a code: such a program is refused.
   if (const std::optional<size_t> at = findCodeCharacter(editorText)) {
     dialogs.messageBox(numberText(lineOf(editorText, *at)) + Text(message::kCodeCharacterHead) +
@@ -91,16 +91,15 @@ std::optional<Text> encodeProgram(const Text& editorText, FileSystem& files, Dia
     return std::nullopt;
   }
   RunState state;
-  state.WorkLine = editorText;
   ProgramStore store(files, dialogs);
-  if (!Preprocessor(state, store, dialogs).Preprocess(Preprocessor::Purpose::Build)) {
-    return std::nullopt;
-  }
-  return encodeLines(state.WorkLine);
+  const std::optional<Text> program =
+      Preprocessor(state, store, dialogs).Preprocess(editorText, Preprocessor::Purpose::Build);
+  if (!program) return std::nullopt;
+  return encodeLines(*program);
 }
 
 bool EncodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs) {
-  const std::optional<Text> encoded = encodeProgram(editorText, files, dialogs);
+  const std::optional<Text> encoded = encodedText(editorText, files, dialogs);
   if (!encoded) return false;
   ProgramStore store(files, dialogs);
   std::optional<Text> problem;

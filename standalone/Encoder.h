@@ -25,9 +25,9 @@ std::optional<size_t> findCodeCharacter(TextView text);
 // its message, for a program holding a character that a code uses, a preprocessor message or a
 // program store that cannot be used. Works on a run state of its own, so that a run in
 // progress keeps its own and every build starts afresh.
-std::optional<Text> encodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs);
+std::optional<Text> encodedText(const Text& editorText, FileSystem& files, Dialogs& dialogs);
 
-// EncodeProgram: encodeProgram, its text left in the program store. False after a message.
+// EncodeProgram: encodedText, left in the program store. False after a message.
 bool EncodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs);
 
 }  // namespace wendro

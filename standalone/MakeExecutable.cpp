@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/CatchFailure.h"
 #include "engine/ErrorReporter.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
@@ -48,7 +49,7 @@ Text builtName(TextView currentPath) {
 bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text& buildFolder,
                     FileSystem& files, Dialogs& dialogs) {
   // 2. The text as it stands, saved or not.
-  const std::optional<Text> encoded = encodeProgram(editorText, files, dialogs);
+  const std::optional<Text> encoded = encodedText(editorText, files, dialogs);
   if (!encoded) return false;
   const Text name = builtName(currentPath);
   const Text folder = inFolder(buildFolder, name);
@@ -66,11 +67,7 @@ bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text&
     // 3, 4. A folder that exists already is used as it is.
     std::optional<int> notMade;
     if (!storeProblem) {
-      try {
-        files.makeDirectory(folder);
-      } catch (const Failure& f) {
-        notMade = f.number;
-      }
+      catchFailure([&] { files.makeDirectory(folder); }, [&](int number) { notMade = number; });
       runtimeMissing = !files.findFirstFile(runtime);
     }
     // 5. The runtime as NAME.exe, the program store as NAME.rdf.
@@ -82,18 +79,16 @@ bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text&
         {store.path(), inFolder(folder, name + u".rdf")},
     };
     for (const auto& copy : copies) {
-      if (storeProblem || runtimeMissing) break;
-      try {
-        files.copyFile(copy.source, copy.target);
-      } catch (const Failure& f) {
-        // A copy into a folder that could not be made finds no folder: the reason is the
-        // folder's.
-        const bool noFolder =
-            f.number == failure::kFileNotFound || f.number == failure::kPathNotFound;
-        copyProblem = folder + Text(message::kFolderNotWritten) + u"\r" +
-                      reason(notMade && noFolder ? *notMade : f.number);
-        break;
-      }
+      if (storeProblem || runtimeMissing || copyProblem) break;
+      catchFailure([&] { files.copyFile(copy.source, copy.target); },
+                   [&](int number) {
+                     // A copy into a folder that could not be made finds no folder: the reason
+                     // is the folder's.
+                     const bool noFolder =
+                         number == failure::kFileNotFound || number == failure::kPathNotFound;
+                     copyProblem = folder + Text(message::kFolderNotWritten) + u"\r" +
+                                   reason(notMade && noFolder ? *notMade : number);
+                   });
     }
   }
   if (storeProblem) {

@@ -61,8 +61,7 @@ int RunBuiltProgram(Host& host) {
   // 4, 6. Run as the editor runs its store, under the runtime's policy. There are no error
   // modes: a failure that the line-level report shows stops the program too.
   PlainFrontend frontend;
-  Engine engine(host, frontend, runtimePolicy());
-  installAllCommands(engine);
+  Engine engine = makeEngine(host, frontend, runtimePolicy());
   engine.state().ErrorMode = 2;
   engine.state().CommandLineText = host.processes.commandLine();
   engine.RunStore(*program);

@@ -9,10 +9,14 @@ namespace wendro {
 namespace {
 
 constexpr NumberedMessage kRuntimeMessages[] = {
-    {5, u"ﾊﾟﾗﾒｰﾀ指定エラー"}, {1005, u"無効ステートメント発生"},
-    {6, u"オーバーフロー"},   {7, u"メモリ不足"},
-    {11, u"ｾﾞﾛ除算"},         {53, u"指定のﾌｧｲﾙが見つかりません"},
-    {75, u"無効ﾊﾟｽ指定"},     {76, u"無効ﾊﾟｽ指定"},
+    {failure::kParameter, u"ﾊﾟﾗﾒｰﾀ指定エラー"},
+    {failure::kInvalidStatement, u"無効ステートメント発生"},
+    {failure::kOverflow, u"オーバーフロー"},
+    {failure::kOutOfMemory, u"メモリ不足"},
+    {failure::kDivisionByZero, u"ｾﾞﾛ除算"},
+    {failure::kFileNotFound, u"指定のﾌｧｲﾙが見つかりません"},
+    {failure::kPathFileAccess, u"無効ﾊﾟｽ指定"},
+    {failure::kPathNotFound, u"無効ﾊﾟｽ指定"},
 };
 
 constexpr ReportLayout kRuntimeLayout{
@@ -23,13 +27,9 @@ constexpr ReportLayout kRuntimeLayout{
     .closingMessage = message::kEndedByError,
 };
 
-constexpr bool isMarker(Keyword keyword) {
-  return kKeywords[static_cast<size_t>(keyword)].dispatchRank == 0;
-}
-
 int statementOf(TextView lowerLine) {
   const int keyword = keywordCodeAtStart(lowerLine);
-  if (keyword >= 0) return isMarker(static_cast<Keyword>(keyword)) ? -1 : keyword;
+  if (keyword >= 0) return isStatement(static_cast<Keyword>(keyword)) ? keyword : -1;
   for (const KeywordRow& row : kKeywords) {
     if (row.text.size() == 1 && lowerLine.find(row.text[0]) != TextView::npos) {
       return static_cast<int>(row.keyword);

@@ -147,8 +147,7 @@ int run(const Options& options, const char* programName) {
   }
   RunnerFrontend frontend(*desktop);
   frontend.setEndMessage(options.endMessage);
-  Engine engine(desktop->host(), frontend);
-  installAllCommands(engine);
+  Engine engine = makeEngine(desktop->host(), frontend);
   engine.state().ErrorMode = static_cast<std::int16_t>(options.errorMode);
   engine.state().CommandLineText = fromUtf8(options.commandLine);
 

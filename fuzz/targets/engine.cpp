@@ -52,9 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   Host host{windows, fake.dialogs, fake.sound, fake.files, fake.processes, fake.clock};
   fake.files.files[u"data.txt"] = u"1,\"a,b\",3\r\nx,y\r\n";
   BoundedFrontend frontend;
-  Engine engine(host, frontend);
+  Engine engine = makeEngine(host, frontend);
   frontend.engine = &engine;
-  installAllCommands(engine);
   // The first byte chooses the error mode: show or stop. (Ignoring failures
   // would let a long loop of failing lines run without a statement to count.)
   engine.state().ErrorMode = data[0] % 2 == 0 ? 0 : 2;

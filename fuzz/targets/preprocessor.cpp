@@ -14,12 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   RunState state;
   ProgramStore store(fake.host);
   Preprocessor preprocessor(state, store, fake.dialogs);
-  state.WorkLine = decodeCp932(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (preprocessor.Preprocess()) {
+  const std::optional<Text> program = preprocessor.Preprocess(
+      decodeCp932(std::string_view(reinterpret_cast<const char*>(data), size)));
+  if (program) {
     // The final text starts with the empty first store line and is within
     // the bound on the program's length.
-    FUZZ_CHECK(!state.WorkLine.empty() && state.WorkLine[0] == u'\r');
-    FUZZ_CHECK(state.WorkLine.size() <= kMaximumProgramLength + 2);
+    FUZZ_CHECK(!program->empty() && (*program)[0] == u'\r');
+    FUZZ_CHECK(program->size() <= kMaximumProgramLength + 2);
     FUZZ_CHECK(fake.dialogs.boxes.empty());
   } else {
     // A refusal always says why.

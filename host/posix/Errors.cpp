@@ -16,10 +16,6 @@ struct ErrnoFailure {
   int number;
 };
 
-// The platform's own number for too many open files; it has no message and
-// is shown with its number.
-constexpr int kTooManyFiles = 67;
-
 constexpr ErrnoFailure kTable[] = {
     {ENOENT, failure::kFileNotFound},
     {ENOTDIR, failure::kPathNotFound},
@@ -40,8 +36,8 @@ constexpr ErrnoFailure kTable[] = {
     {ENOMEM, failure::kOutOfMemory},
     {EAGAIN, failure::kOutOfMemory},
     {E2BIG, failure::kParameter},
-    {EMFILE, kTooManyFiles},
-    {ENFILE, kTooManyFiles},
+    {EMFILE, failure::kTooManyFiles},
+    {ENFILE, failure::kTooManyFiles},
     {ENXIO, failure::kDeviceUnavailable},
     {ENODEV, failure::kDeviceUnavailable},
     {EIO, failure::kDiskNotReady},

@@ -35,9 +35,8 @@ class RecordingReporter : public ErrorReporter {
 
 class EngineOnQt {
  public:
-  EngineOnQt() : m_engine(m_host, m_frontend, policy()) {
+  EngineOnQt() : m_engine(makeEngine(m_host, m_frontend, policy())) {
     registerFontSubstitutions();
-    installAllCommands(m_engine);
     m_engine.state().ErrorMode = 0;
   }
 

@@ -103,9 +103,10 @@ TEST_F(BuildRoundTrip, DecodingGivesBackThePreprocessedProgram) {
     SCOPED_TRACE(toUtf8(program));
     // The run's preprocessing, with its messages.
     fake.dialogs.boxes.clear();
-    const bool preprocessed = engine.PreprocessProgram(program);
+    const std::optional<Text> preprocessedText = engine.PreprocessProgram(program);
+    const bool preprocessed = preprocessedText.has_value();
     const std::vector<Text> runMessages = messages();
-    const Text runText = state().WorkLine;
+    const Text runText = preprocessedText.value_or(Text());
     engine.EndRun();
     // The build, with its own.
     fake.dialogs.boxes.clear();

@@ -97,8 +97,7 @@ TEST_F(Build, ReadsTheLastLineAsARunDoes) {
   EXPECT_EQ(decodedStore(), code(Keyword::Bell));
   ASSERT_TRUE(build(u"b=N\r\n## N 5"));
   EXPECT_EQ(decodedStore(), u"b=5 ");
-  ASSERT_TRUE(engine.PreprocessProgram(u"b=N\r\n## N 5"));
-  EXPECT_EQ(state().WorkLine, u"\rb=5 \r\r");
+  EXPECT_EQ(engine.PreprocessProgram(u"b=N\r\n## N 5"), Text(u"\rb=5 \r\r"));
 }
 
 TEST_F(Build, TwiceInARowGivesTheSameFileWithoutMessages) {

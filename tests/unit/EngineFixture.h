@@ -25,10 +25,7 @@ class CapturingFrontend : public PlainFrontend {
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() {
-    installAllCommands(engine);
-    frontend.engine = &engine;
-  }
+  EngineTest() { frontend.engine = &engine; }
 
   // Variable [letter] as the last run left it.
   const Text& variable(char16_t letter) const { return frontend.variables[letter - u'a' + 1]; }
@@ -46,7 +43,7 @@ class EngineTest : public ::testing::Test {
 
   FakeHost fake;
   CapturingFrontend frontend;
-  Engine engine{fake.host, frontend};
+  Engine engine = makeEngine(fake.host, frontend);
 };
 
 }  // namespace wendro::testing

@@ -195,9 +195,8 @@ Outcome runOnce(const Text& program, bool fastPaths, bool runtime, int mode, boo
   WatchingFrontend frontend(fake.dialogs, outcome, watch);
   EnginePolicy policy = runtime ? runtimePolicy() : EnginePolicy();
   policy.fastPaths = fastPaths;
-  Engine engine(host, frontend, policy);
+  Engine engine = makeEngine(host, frontend, policy);
   frontend.engine = &engine;
-  installAllCommands(engine);
   engine.state().ErrorMode = static_cast<std::int16_t>(runtime ? 2 : mode);
   try {
     if (runtime) {

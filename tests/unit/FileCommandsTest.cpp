@@ -50,9 +50,7 @@ class FailingProcesses : public FakeProcesses {
 
 class FileCommands : public ::testing::Test {
  protected:
-  explicit FileCommands(EnginePolicy policy = {}) : engine(host, frontend, policy) {
-    installAllCommands(engine);
-  }
+  explicit FileCommands(EnginePolicy policy = {}) : engine(makeEngine(host, frontend, policy)) {}
 
   void run(const Text& program, int mode = 0) {
     engine.state().ErrorMode = static_cast<std::int16_t>(mode);

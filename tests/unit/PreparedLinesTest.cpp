@@ -160,13 +160,10 @@ class StatusFrontend : public CapturingFrontend {
 
 class StatusWindowTest : public ::testing::Test {
  protected:
-  StatusWindowTest() {
-    installAllCommands(engine);
-    frontend.engine = &engine;
-  }
+  StatusWindowTest() { frontend.engine = &engine; }
   FakeHost fake;
   StatusFrontend frontend{fake.dialogs};
-  Engine engine{fake.host, frontend};
+  Engine engine = makeEngine(fake.host, frontend);
 };
 
 TEST_F(StatusWindowTest, RefreshedBeforeEveryStatementWithTheValuesAsTexts) {

@@ -11,16 +11,17 @@ namespace {
 
 class PreprocessorTest : public ::testing::Test {
  protected:
-  // Preprocesses [text]; the result is in WorkLine, messages in boxes.
+  // Preprocesses [text]; the final text is in [finalText], messages in boxes.
   bool preprocess(const Text& text) {
-    state.WorkLine = text;
-    return preprocessor.Preprocess();
+    const std::optional<Text> program = preprocessor.Preprocess(text);
+    if (program) finalText = *program;
+    return program.has_value();
   }
 
   // The final text's lines after its leading CR.
   std::vector<Text> lines() const {
     std::vector<Text> out;
-    const Text& text = state.WorkLine;
+    const Text& text = finalText;
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text[0], u'\r');
     size_t start = 1;
@@ -45,6 +46,7 @@ class PreprocessorTest : public ::testing::Test {
   RunState state;
   ProgramStore store{fake.host};
   Preprocessor preprocessor{state, store, fake.dialogs};
+  Text finalText;
 };
 
 Text macroMessage(const Text& line, TextView text) {
@@ -53,7 +55,7 @@ Text macroMessage(const Text& line, TextView text) {
 
 TEST_F(PreprocessorTest, EmptyTextGivesOneEmptyLine) {
   ASSERT_TRUE(preprocess(u""));
-  EXPECT_EQ(state.WorkLine, u"\r");
+  EXPECT_EQ(finalText, u"\r");
   EXPECT_EQ(fake.files.writes, 2);
   EXPECT_EQ(fake.files.reads, 2);
 }

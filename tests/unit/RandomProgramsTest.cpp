@@ -92,8 +92,7 @@ TEST(RandomPrograms, EveryRunEndsWithTheRunStateEmpty) {
     fake.files.files[u"data.txt"] = u"1,\"a,b\",3\r\n";
     fake.clock.randoms = {0.5f, 0.99999994f, 0.1f};
     PlainFrontend frontend;
-    Engine engine(fake.host, frontend);
-    installAllCommands(engine);
+    Engine engine = makeEngine(fake.host, frontend);
     engine.state().ErrorMode = static_cast<std::int16_t>(random() % 3);
     engine.state().CommandLineText = u"%m$a";
     Text program;

@@ -242,8 +242,7 @@ TEST_F(RunControlTest, StandaloneRunsSystemStatementsAndFailsInvalidLines) {
     void report(Engine&, int number) override { numbers.push_back(number); }
     std::vector<int> numbers;
   } recorder;
-  Engine runtime(fake.host, frontend, runtimePolicy(recorder));
-  installAllCommands(runtime);
+  Engine runtime = makeEngine(fake.host, frontend, runtimePolicy(recorder));
   runtime.RunStore(builtProgram(u"!reboot\r\n!down\r\nnothing here\r\n"));
   EXPECT_EQ(fake.processes.power, (std::vector<int>{67, 1}));
   EXPECT_EQ(recorder.numbers, (std::vector<int>{1005}));

@@ -103,8 +103,7 @@ class Readfile : public TextFiles {
     Host host{fake.windows, fake.dialogs, fake.sound, m_files, fake.processes, fake.clock};
     Recorder recorder;
     PlainFrontend frontend;
-    Engine engine(host, frontend, {.reporter = &recorder});
-    installAllCommands(engine);
+    Engine engine = makeEngine(host, frontend, {.reporter = &recorder});
     const Text line = u"readfile(a," + ascii(std::to_string(item)) + u"," + fromUtf8(path) + u")";
     engine.state().SourceLine = line;
     engine.ExecuteLine();

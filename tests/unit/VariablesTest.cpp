@@ -128,8 +128,7 @@ TEST_F(VariablesTest, RandomSetsTheRangeAndReseedsFirst) {
 }
 
 TEST_F(VariablesTest, StandaloneCutsAtSemicolonAndTakesTheLastLetter) {
-  Engine runtime(fake.host, frontend, runtimePolicy());
-  installAllCommands(runtime);
+  Engine runtime = makeEngine(fake.host, frontend, runtimePolicy());
   runtime.RunStore(builtProgram(u"a=5;ignored\r\nb=1\r\nb+2;x\r\nmsg($a $b,t)\r\n"));
   EXPECT_EQ(fake.dialogs.boxes.back().text, u"5  3");
 }
