@@ -1,4 +1,6 @@
 // The reference as HTML fragments, for a help window's rich-text view.
+#include <algorithm>
+
 #include "reference/Markup.h"
 #include "reference/Rendering.h"
 #include "reference/Sections.h"
@@ -6,27 +8,24 @@
 namespace wendro::reference {
 namespace {
 
-// [text] with the characters that HTML gives a meaning escaped, and control characters
-// visible.
+// The characters that HTML gives a meaning, with what stands for them.
+struct Entity {
+  char16_t character;
+  TextView written;
+};
+constexpr Entity kEntities[] = {
+    {u'&', u"&amp;"}, {u'<', u"&lt;"}, {u'>', u"&gt;"}, {u'"', u"&quot;"}};
+
+// [text] with those characters escaped and control characters visible.
 Text escaped(TextView text) {
   Text out;
   out.reserve(text.size());
   for (const char16_t c : text) {
-    switch (c) {
-      case u'&':
-        out += u"&amp;";
-        break;
-      case u'<':
-        out += u"&lt;";
-        break;
-      case u'>':
-        out += u"&gt;";
-        break;
-      case u'"':
-        out += u"&quot;";
-        break;
-      default:
-        out += visibleCharacter(c);
+    const auto entity = std::ranges::find(kEntities, c, &Entity::character);
+    if (entity != std::end(kEntities)) {
+      out += entity->written;
+    } else {
+      out += visibleCharacter(c);
     }
   }
   return out;

@@ -19,10 +19,19 @@ Text visible(Text text) {
   return text;
 }
 
+// [text] followed by the id of [target] when it is a page, which is how `wendro help` finds it
+// (a statement is found by its keyword, which its title is).
+Text withPageId(Text text, const Entry* target) {
+  if (target && kindOf(*target) == EntryKind::Page) text += u"（" + fromUtf8(target->id) + u"）";
+  return text;
+}
+
 // One line of inline markup as text: code as written, links as their text.
 Text inlineText(TextView line) {
   Text text;
-  for (const Span& span : spansOf(line)) text += span.text;
+  for (const Span& span : spansOf(line)) {
+    text += span.kind == SpanKind::Link ? withPageId(span.text, entryById(span.target)) : span.text;
+  }
   return visible(text);
 }
 
@@ -114,8 +123,7 @@ Text terminalText(const Entry& entry) {
     for (const std::string_view id : entry.links) {
       if (line.size() > kIndent.size()) line += section::kListSeparator;
       const Entry* target = entryById(id);
-      line += target ? Text(target->title) : fromUtf8(id);
-      if (target && kindOf(*target) == EntryKind::Page) line += u"（" + fromUtf8(id) + u"）";
+      line += withPageId(target ? Text(target->title) : fromUtf8(id), target);
     }
     addLine(out, line);
   }
