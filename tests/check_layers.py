@@ -5,7 +5,8 @@ engine/ and commands/ reach the platform only through host/Host.h: nothing of Qt
 SDL or POSIX, and none of the platform parts. standalone/ (the code tables, the
 encoder and decoder, the builder and the runtime's start-up) does the same, so
 that it runs over the fake host and can be fuzzed. The Qt windows know nothing of
-the terminal. The editor is handed its host parts and builds none. Usage:
+the terminal. The editor is handed its host parts and builds none. The language
+reference reads only the engine and the texts of the builder and the editor. Usage:
 check_layers.py SOURCE_DIR
 """
 import os
@@ -28,12 +29,16 @@ RULES = {
     # The editor is given its host parts: it assembles none of them itself.
     "editor": ['"host/posix/', '"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/',
                '"standalone/', '"apps/'],
+    # The language reference reads the engine's tables and texts, and nothing of a platform, so
+    # that the terminal and a help window can show it alike.
+    "reference": PLATFORM_PARTS + SYSTEM_HEADERS + ['"commands/'],
 }
 
 # Headers a folder may include although a rule above forbids their folder: the builder's
 # texts, which the editor shows too.
 ALLOWED = {
     "editor": ['"standalone/StandaloneMessages.h"'],
+    "reference": ['"editor/EditorTexts.h"', '"standalone/StandaloneMessages.h"'],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"][^>"]+[>"])', re.M)

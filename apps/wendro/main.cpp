@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/wendro/BuildCommand.h"
+#include "apps/wendro/HelpCommand.h"
 #include "commands/Commands.h"
 #include "engine/Engine.h"
 #include "host/desktop/DesktopHost.h"
@@ -20,12 +21,15 @@ constexpr const char* kUsage =
     "usage: wendro run [--headless] [--events FILE] [--stage-png FILE] [--error-mode 0|1|2]\n"
     "                  [--end-message] [--cmdline TEXT] PROGRAM.prg\n"
     "       wendro build [--out DIR] PROGRAM.prg\n"
+    "       wendro help [STATEMENT]\n"
     "       wendro --help | --version\n";
 
 constexpr const char* kHelp =
     "run: runs a program of the Wendro language with the editor's engine.\n"
     "build: makes the stand-alone program DIR/NAME/NAME.exe with NAME.rdf (DIR is the current\n"
     "folder unless --out names another), as the editor's MakeEXE entry does.\n"
+    "help: lists the statements of the language, or shows the reference of one statement or\n"
+    "page (such as drwline, if/, = or expansion), in UTF-8.\n"
     "\n"
     "  --headless         draw off-screen on a 1024 x 768 screen; ask dialogs on the terminal\n"
     "  --events FILE      append one JSON line to FILE for every box, sound, start and power\n"
@@ -41,7 +45,8 @@ constexpr const char* kHelp =
     "\n"
     "Exit status of run: 0 the run ended (its end, /end, Esc); 1 a failure stopped it, a\n"
     "preprocessor message refused it, or the program store could not be used; of build: 0\n"
-    "built, 1 not built; of both: 2 unusable arguments or a program file that cannot be read.\n";
+    "built, 1 not built; of both: 2 unusable arguments or a program file that cannot be read;\n"
+    "of help: 0 shown, 2 a name it does not know.\n";
 
 struct Options {
   HostOptions host = HostOptions::fromEnvironment();
@@ -176,6 +181,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc >= 2 && std::strcmp(argv[1], "build") == 0) return buildCommand(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "help") == 0) return helpCommand(argc, argv);
   if (argc < 2 || std::strcmp(argv[1], "run") != 0) {
     return usage(argc < 2 ? nullptr : "unknown command");
   }
