@@ -1,18 +1,12 @@
 // The editor window EDITFORM.
 #include "editor/EditorWindow.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
-#include <QTextBlock>
 #include <QTimer>
-#include <QWindow>
 #include <functional>
 
 #include "commands/Commands.h"
@@ -30,14 +24,17 @@ namespace {
 
 namespace text = editor_text;
 
+// How a menu entry is checked.
+enum class Check { None, Unchecked, Checked };
+
 // One entry of a menu; an entry without a name is a separator.
 struct MenuEntry {
-  const char* name = nullptr;
+  const char* name = nullptr;  // the control name, the entry's object name
   TextView caption;
   const char* shortcut = nullptr;
-  bool checkable = false;
-  bool checked = false;
+  Check check = Check::None;
   std::function<void()> command;
+  QAction** kept = nullptr;  // where the window keeps the entry, if it reads or changes it
 };
 
 struct Menu {
@@ -45,69 +42,10 @@ struct Menu {
   std::vector<MenuEntry> entries;
 };
 
-// Text of EDIT: the text box's paragraph and line separators are the program's CR LF.
-Text fromEditText(const QString& raw) {
-  Text result;
-  result.reserve(static_cast<size_t>(raw.size()) + 64);
-  for (const QChar c : raw) {
-    const char16_t unit = c.unicode();
-    if (unit == 0x2029 || unit == 0x2028) {
-      result += u"\r\n";
-    } else {
-      result.push_back(unit);
-    }
-  }
-  return result;
-}
-
-// Program text for the text box: CR LF, a lone CR and a lone LF each break a line.
-QString toEditText(TextView program) {
-  QString shown = toQString(program);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return shown;
-}
-
-bool hasLocalFiles(const QMimeData* data) {
-  if (!data || !data->hasUrls()) return false;
-  for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-ProgramEdit::ProgramEdit(QWidget* parent) : QPlainTextEdit(parent) {
-  setObjectName(QStringLiteral("EDIT"));
-  setLineWrapMode(QPlainTextEdit::NoWrap);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-// Files dropped on the text box are the window's: they are ignored here and so passed on.
-void ProgramEdit::dragEnterEvent(QDragEnterEvent* event) {
-  if (hasLocalFiles(event->mimeData())) {
-    event->ignore();
-    return;
-  }
-  QPlainTextEdit::dragEnterEvent(event);
-}
-
-void ProgramEdit::dragMoveEvent(QDragMoveEvent* event) {
-  if (hasLocalFiles(event->mimeData())) {
-    event->ignore();
-    return;
-  }
-  QPlainTextEdit::dragMoveEvent(event);
-}
-
-void ProgramEdit::dropEvent(QDropEvent* event) {
-  if (hasLocalFiles(event->mimeData())) {
-    event->ignore();
-    return;
-  }
-  QPlainTextEdit::dropEvent(event);
+TextView runCaption(RunPhase phase) {
+  return inProgress(phase) ? message::kCaptionRunning : message::kCaptionIdle;
 }
 
 EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuilder& builder,
@@ -118,8 +56,7 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
       m_engine(host, *this),
       m_status(std::make_unique<StatusWindow>(nullptr)),
       m_store(openSettingsStore()),
-      m_startup(std::move(startup)),
-      m_runCaption(message::kCaptionFirst) {
+      m_startup(std::move(startup)) {
   setObjectName(QStringLiteral("EDITFORM"));
   setWindowIcon(productIcon());
   setCaption(Text(text::kCaptionNewFirst));
@@ -131,6 +68,7 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
   m_edit = new ProgramEdit(this);
   setCentralWidget(m_edit);
   createMenus();
+  updateRunOptions();
   connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { m_changed = true; });
   // The design bounds, until the settings replace them.
   setGeometry(pixelsFromTwips({3555, 3285, 7875, 5280}));
@@ -144,44 +82,45 @@ void EditorWindow::createMenus() {
   };
   auto errorMode = [this](int mode) { return [this, mode] { SetErrorMode(mode); }; };
   using W = EditorWindow;
+  constexpr Check kOff = Check::Unchecked;
+  constexpr Check kOn = Check::Checked;
   const Menu menus[] = {
       {text::kMenuFile,
-       {{"NEWFILE", text::kNewFile, nullptr, false, false, call(&W::NewFile)},
-        {"FILEOPEN", text::kFileOpen, nullptr, false, false, call(&W::Open)},
-        {"OVERWRITE", text::kOverwrite, "Ctrl+S", false, false, [this] { Save(); }},
-        {"SAVEAS", text::kSaveAs, nullptr, false, false, [this] { SaveAs(); }},
+       {{"NEWFILE", text::kNewFile, nullptr, Check::None, call(&W::NewFile)},
+        {"FILEOPEN", text::kFileOpen, nullptr, Check::None, call(&W::Open)},
+        {"OVERWRITE", text::kOverwrite, "Ctrl+S", Check::None, [this] { Save(); }},
+        {"SAVEAS", text::kSaveAs, nullptr, Check::None, [this] { SaveAs(); }},
         {},
-        {"MakeEXE", text::kMakeExe, nullptr, false, false, call(&W::MakeExecutable)},
+        {"MakeEXE", text::kMakeExe, nullptr, Check::None, call(&W::MakeExecutable)},
         {},
-        {"PRINTOUT", text::kPrintout, nullptr, false, false, call(&W::Print)},
+        {"PRINTOUT", text::kPrintout, nullptr, Check::None, call(&W::Print)},
         {},
-        {"end", text::kEnd, nullptr, false, false, call(&W::Exit)}}},
+        {"end", text::kEnd, nullptr, Check::None, call(&W::Exit)}}},
       {text::kMenuEdit,
-       {{"HenCut", text::kHenCut, "Ctrl+X", false, false, call(&W::Cut)},
-        {"HenCopy", text::kHenCopy, "Ctrl+C", false, false, call(&W::Copy)},
-        {"HenPaste", text::kHenPaste, "Ctrl+P", false, false, call(&W::Paste)},
-        {"HenDelete", text::kHenDelete, "Ctrl+L", false, false, call(&W::Delete)},
+       {{"HenCut", text::kHenCut, "Ctrl+X", Check::None, call(&W::Cut)},
+        {"HenCopy", text::kHenCopy, "Ctrl+C", Check::None, call(&W::Copy)},
+        {"HenPaste", text::kHenPaste, "Ctrl+P", Check::None, call(&W::Paste)},
+        {"HenDelete", text::kHenDelete, "Ctrl+L", Check::None, call(&W::Delete)},
         {},
-        {"AboutHensyu", text::kAboutHensyu, nullptr, false, false, call(&W::AboutEditing)}}},
+        {"AboutHensyu", text::kAboutHensyu, nullptr, Check::None, call(&W::AboutEditing)}}},
       {text::kMenuRun,
-       {{"RUN", message::kCaptionFirst, "F5", false, false, call(&W::StartRun)},
+       {{"RUN", message::kCaptionFirst, "F5", Check::None, call(&W::StartRun), &m_runEntry},
         {},
-        {"Errorneglect", text::kErrorneglect, nullptr, true, false, errorMode(1)},
-        {"Errormessage", text::kErrormessage, nullptr, true, false, errorMode(0)},
-        {"Errorstop", text::kErrorstop, nullptr, true, true, errorMode(2)},
+        {"Errorneglect", text::kErrorneglect, nullptr, kOff, errorMode(1), &m_errorModeEntries[1]},
+        {"Errormessage", text::kErrormessage, nullptr, kOff, errorMode(0), &m_errorModeEntries[0]},
+        {"Errorstop", text::kErrorstop, nullptr, kOn, errorMode(2), &m_errorModeEntries[2]},
         {},
-        {"Formin", text::kFormin, nullptr, true, true, nullptr},
-        {"Endmessage", text::kEndmessage, nullptr, true, true, nullptr}}},
+        {"Formin", text::kFormin, nullptr, kOn, nullptr, &m_minimiseEntry},
+        {"Endmessage", text::kEndmessage, nullptr, kOn, nullptr, &m_endMessageEntry}}},
       {text::kMenuSettings,
-       {{"SSWnd", text::kSSWnd, nullptr, true, false, call(&W::ToggleStatus)},
-        {"CmdLine", text::kCmdLine, nullptr, false, false, call(&W::SetCommandLine)},
+       {{"SSWnd", text::kSSWnd, nullptr, kOff, call(&W::ToggleStatus), &m_statusEntry},
+        {"CmdLine", text::kCmdLine, nullptr, Check::None, call(&W::SetCommandLine)},
         {},
-        {"SETFONT", text::kSetFont, nullptr, false, false, call(&W::SetFont)},
+        {"SETFONT", text::kSetFont, nullptr, Check::None, call(&W::SetFont)},
         {},
-        {"syscol", text::kSyscol, nullptr, false, false, call(&W::SystemColours)},
-        {"doscol", text::kDoscol, nullptr, false, false, call(&W::DosColours)}}},
-      {text::kMenuHelp,
-       {{"Version", text::kVersion, nullptr, false, false, call(&W::ShowVersion)}}},
+        {"syscol", text::kSyscol, nullptr, Check::None, call(&W::SystemColours)},
+        {"doscol", text::kDoscol, nullptr, Check::None, call(&W::DosColours)}}},
+      {text::kMenuHelp, {{"Version", text::kVersion, nullptr, Check::None, call(&W::ShowVersion)}}},
   };
   for (const Menu& menu : menus) {
     QMenu* shown = menuBar()->addMenu(toQString(menu.title));
@@ -193,27 +132,40 @@ void EditorWindow::createMenus() {
       QAction* added = shown->addAction(toQString(entry.caption));
       added->setObjectName(QLatin1String(entry.name));
       if (entry.shortcut) added->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
-      added->setCheckable(entry.checkable);
-      added->setChecked(entry.checked);
+      added->setCheckable(entry.check != Check::None);
+      added->setChecked(entry.check == Check::Checked);
       // The command runs once the choice has been delivered: a screen reader's request to
       // choose an entry is answered at once, not after the dialog or run it starts.
       if (entry.command) {
         connect(added, &QAction::triggered, this,
                 [this, command = entry.command] { QTimer::singleShot(0, this, command); });
       }
+      m_entries.push_back(added);
+      if (entry.kept) *entry.kept = added;
     }
+  }
+  // The engine has the run options as they change, even in the middle of a statement.
+  for (QAction* option : {m_minimiseEntry, m_endMessageEntry, m_statusEntry}) {
+    connect(option, &QAction::toggled, this, &EditorWindow::updateRunOptions);
   }
 }
 
-QAction* EditorWindow::action(const char* name) const {
-  return findChild<QAction*>(QLatin1String(name));
+void EditorWindow::updateRunOptions() {
+  m_engine.setRunOptions({.minimiseWhileRunning = m_minimiseEntry->isChecked(),
+                          .endMessage = m_endMessageEntry->isChecked(),
+                          .statusWindow = m_statusEntry->isChecked()});
 }
 
-Text EditorWindow::programText() const { return fromEditText(m_edit->document()->toRawText()); }
-
-void EditorWindow::setProgramText(const Text& program) {
-  m_edit->setPlainText(toEditText(program));
+QAction* EditorWindow::action(QAnyStringView name) const {
+  for (QAction* entry : m_entries) {
+    if (QAnyStringView::equal(entry->objectName(), name)) return entry;
+  }
+  return nullptr;
 }
+
+Text EditorWindow::programText() const { return m_edit->programText(); }
+
+void EditorWindow::setProgramText(const Text& program) { m_edit->setProgramText(program); }
 
 void EditorWindow::setCaption(const Text& caption) { setWindowTitle(toQString(caption)); }
 
@@ -394,37 +346,13 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   if (m_ended) m_ended();
 }
 
-namespace {
+void EditorWindow::Cut() { m_edit->cutSelection(); }
 
-// The selection of [edit] as clipboard text: its paragraph breaks as line breaks.
-QString selectionText(const QPlainTextEdit& edit) {
-  QString selected = edit.textCursor().selectedText();
-  selected.replace(QChar(0x2029), QLatin1Char('\n'));
-  selected.replace(QChar(0x2028), QLatin1Char('\n'));
-  return selected;
-}
+void EditorWindow::Copy() { m_edit->copySelection(); }
 
-}  // namespace
+void EditorWindow::Paste() { m_edit->pasteClipboard(); }
 
-void EditorWindow::Cut() {
-  Copy();
-  Delete();
-}
-
-void EditorWindow::Copy() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(selectionText(*m_edit));
-}
-
-void EditorWindow::Paste() {
-  QString pasted = QGuiApplication::clipboard()->text();
-  pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  pasted.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  m_edit->textCursor().insertText(pasted);
-}
-
-void EditorWindow::Delete() { m_edit->textCursor().removeSelectedText(); }
+void EditorWindow::Delete() { m_edit->deleteSelection(); }
 
 void EditorWindow::AboutEditing() {
   message(Text(text::kAboutEditing1) + u"\r" + Text(text::kAboutEditing2), Icon::None);
@@ -447,13 +375,12 @@ void EditorWindow::StartRun() {
 }
 
 void EditorWindow::SetErrorMode(int mode) {
-  static constexpr const char* kEntries[] = {"Errormessage", "Errorneglect", "Errorstop"};
-  for (int i = 0; i < 3; ++i) action(kEntries[i])->setChecked(i == mode);
+  for (int i = 0; i < 3; ++i) m_errorModeEntries[i]->setChecked(i == mode);
   m_engine.state().ErrorMode = static_cast<std::int16_t>(mode);
 }
 
 void EditorWindow::ToggleStatus() {
-  if (action("SSWnd")->isChecked()) {
+  if (m_statusEntry->isChecked()) {
     refreshStatus();
   } else {
     m_status->hide();
@@ -468,37 +395,14 @@ void EditorWindow::SetCommandLine() {
 }
 
 void EditorWindow::SetFont() {
-  const std::optional<FontChoice> choice = m_fileDialogs.chooseFont();
-  if (!choice) return;
-  QFont font(toQString(choice->name));
-  if (choice->points > 0) font.setPointSizeF(choice->points);
-  font.setBold(choice->bold);
-  font.setItalic(choice->italic);
-  font.setUnderline(choice->underline);
-  font.setStrikeOut(choice->strikeOut);
-  m_edit->setFont(font);
-  if (choice->colour) {
-    QPalette colours = m_edit->palette();
-    colours.setColor(QPalette::Text,
-                     QColor(choice->colour->red, choice->colour->green, choice->colour->blue));
-    m_edit->setPalette(colours);
+  if (const std::optional<FontChoice> choice = m_fileDialogs.chooseFont()) {
+    m_edit->setChosenFont(*choice);
   }
 }
 
-void EditorWindow::SystemColours() {
-  QPalette colours = m_edit->palette();
-  const QPalette platform = QApplication::palette(m_edit);
-  colours.setColor(QPalette::Text, platform.color(QPalette::Text));
-  colours.setColor(QPalette::Base, platform.color(QPalette::Base));
-  m_edit->setPalette(colours);
-}
+void EditorWindow::SystemColours() { m_edit->useSystemColours(); }
 
-void EditorWindow::DosColours() {
-  QPalette colours = m_edit->palette();
-  colours.setColor(QPalette::Text, Qt::white);
-  colours.setColor(QPalette::Base, Qt::black);
-  m_edit->setPalette(colours);
-}
+void EditorWindow::DosColours() { m_edit->useDosColours(); }
 
 void EditorWindow::ShowVersion() {
   auto* version = new VersionWindow([this] { setEnabled(true); });
@@ -507,7 +411,7 @@ void EditorWindow::ShowVersion() {
 }
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (hasLocalFiles(event->mimeData())) event->acceptProposedAction();
+  if (carriesFiles(event->mimeData())) event->acceptProposedAction();
 }
 
 void EditorWindow::dropEvent(QDropEvent* event) {
@@ -533,16 +437,9 @@ void EditorWindow::Form_DropFile(const std::vector<Text>& files) {
   if (const auto loaded = readProgram(path, native)) takeFile(path, native, *loaded);
 }
 
-void EditorWindow::setRunCaption(const Text& caption) {
-  m_runCaption = caption;
-  action("RUN")->setText(toQString(caption));
+void EditorWindow::phaseChanged(RunPhase phase) {
+  m_runEntry->setText(toQString(runCaption(phase)));
 }
-
-bool EditorWindow::minimiseWhileRunning() const { return action("Formin")->isChecked(); }
-
-bool EditorWindow::endMessage() const { return action("Endmessage")->isChecked(); }
-
-bool EditorWindow::statusWindow() const { return action("SSWnd")->isChecked(); }
 
 WindowState EditorWindow::editorState() {
   if (isMinimized()) return WindowState::Minimised;
@@ -566,107 +463,31 @@ void EditorWindow::setEditorState(WindowState state) {
 
 void EditorWindow::refreshStatus() { m_status->ShowStatus(m_engine.state()); }
 
-namespace {
-
-// Whether any part of [frame] is on a screen of this display.
-bool onSomeScreen(const QRect& frame) {
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen->geometry().intersects(frame)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void EditorWindow::applySettings(const EditorSettings& loaded) {
-  EditorSettings s = loaded;
-  const double tx = twipsPerPixelX();
-  const double ty = twipsPerPixelY();
-  const QSize frame = frameGeometry().size() - geometry().size();
-  auto pixels = [](double twips, double perPixel) { return qRound(twips / perPixel); };
+void EditorWindow::applySettings(const EditorSettings& s) {
   // 1, 5. Position and outer size.
-  QRect bounds(pixels(s.FormXPos, tx), pixels(s.FormYPos, ty), pixels(s.FormXSize, tx),
-               pixels(s.FormYSize, ty));
-  // A position saved on a screen that this display does not have is replaced by the
-  // default one on the primary screen.
-  if (!onSomeScreen(bounds)) {
-    const EditorSettings defaults;
-    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
-    s.FormXPos = primary.x() * tx + defaults.FormXPos;
-    s.FormYPos = primary.y() * ty + defaults.FormYPos;
-    bounds.moveTo(pixels(s.FormXPos, tx), pixels(s.FormYPos, ty));
-  }
-  placeFrame(bounds, frame);
+  m_frame.place(s);
   // 3.
   QFont font = m_edit->font();
   font.setFamily(toQString(s.Fontface));
   font.setPointSizeF(s.Fontsize);
   m_edit->setFont(font);
   // 4.
-  action("Endmessage")->setChecked(s.Endmes);
-  action("Formin")->setChecked(s.Formin);
-  m_placement = s;
-  m_placed = geometry();
-  // 6. After position and size, so that a maximised window keeps its normal bounds.
-  constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
-                                         Qt::WindowMaximized};
-  setWindowState(kStates[s.Windowstate]);
+  m_endMessageEntry->setChecked(s.Endmes);
+  m_minimiseEntry->setChecked(s.Formin);
+  // 6.
+  m_frame.setState(s.Windowstate);
   // 7. A stored mode other than 0 to 2 changes nothing.
   if (s.Errmes <= 2) SetErrorMode(s.Errmes);
 }
 
-void EditorWindow::placeFrame(const QRect& outer, QSize frame) {
-  move(outer.topLeft());
-  resize((outer.size() - frame).expandedTo(QSize(1, 1)));
-  m_placed = geometry();
-  // A window manager tells the size of its frame only once the window is on the screen: a
-  // window placed before that would have its title bar above the place asked for. The frame
-  // is put right when its size is known.
-  if (frame.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
-    m_wantedFrame = outer;
-    m_frameChecks = kFrameChecks;
-    QTimer::singleShot(kFrameCheckMilliseconds, this, &EditorWindow::correctFrame);
-  }
-}
-
-void EditorWindow::correctFrame() {
-  if (isMinimized() || isMaximized() || !windowHandle()) return;
-  const QMargins margins = windowHandle()->frameMargins();
-  if (margins.isNull()) {
-    if (--m_frameChecks > 0) {
-      QTimer::singleShot(kFrameCheckMilliseconds, this, &EditorWindow::correctFrame);
-    }
-    return;
-  }
-  // Moved or sized by the user meanwhile: left where the user put it.
-  if (geometry() != m_placed) return;
-  placeFrame(m_wantedFrame, frameGeometry().size() - geometry().size());
-}
-
 EditorSettings EditorWindow::currentSettings() const {
-  EditorSettings s = m_placement;
-  s.Formin = action("Formin")->isChecked();
-  s.Endmes = action("Endmessage")->isChecked();
+  EditorSettings s;
+  s.Formin = m_minimiseEntry->isChecked();
+  s.Endmes = m_endMessageEntry->isChecked();
   s.Fontsize = m_edit->font().pointSizeF();
   s.Fontface = fromQString(m_edit->font().family());
   s.Errmes = m_engine.state().ErrorMode;
-  s.Windowstate = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-  // The values loaded are kept while the window stays where they put it, so that twips
-  // rounded to pixels do not drift from one start to the next.
-  if (s.Windowstate == 0 && geometry() == m_placed) return s;
-  const double tx = twipsPerPixelX();
-  const double ty = twipsPerPixelY();
-  const QRect outer = frameGeometry();
-  s.FormXPos = outer.x() * tx;
-  s.FormYPos = outer.y() * ty;
-  if (s.Windowstate == 0) {
-    s.FormXSize = outer.width() * tx;
-    s.FormYSize = outer.height() * ty;
-  } else if (s.Windowstate == 1) {
-    const QSize frame = outer.size() - geometry().size();
-    s.FormXSize = (normalGeometry().width() + frame.width()) * tx;
-    s.FormYSize = (normalGeometry().height() + frame.height()) * ty;
-  }
+  m_frame.takePlace(s);
   return s;
 }
 

@@ -1,11 +1,10 @@
-// The editor window EDITFORM: the program text in EDIT, the menus, the program files, runs
+// The editor window EDITFORM: the menus and what they are wired to, the program files, runs
 // through the engine, the run options and settings, the status window and dropped files.
 #pragma once
 
 #include <QMainWindow>
-#include <QPlainTextEdit>
-#include <QRect>
 #include <QSettings>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +12,8 @@
 #include <vector>
 
 #include "editor/ExecutableBuilder.h"
+#include "editor/FramePlacement.h"
+#include "editor/ProgramEdit.h"
 #include "editor/Settings.h"
 #include "editor/StatusWindow.h"
 #include "engine/Engine.h"
@@ -22,22 +23,14 @@
 
 namespace wendro {
 
-// EDIT: a plain text box that leaves dropped files to its window.
-class ProgramEdit : public QPlainTextEdit {
- public:
-  explicit ProgramEdit(QWidget* parent);
-
- protected:
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-};
-
 // The program file named on the command line: the path as given, and where it is.
 struct StartupFile {
   Text path;           // as given, for the caption and CurrentPath
   std::string native;  // absolute, taken before the program folder became the current one
 };
+
+// The caption of RUN once a run has entered [phase]; "開始 (&S)" stands until the first run.
+TextView runCaption(RunPhase phase);
 
 class EditorWindow : public QMainWindow, public RunFrontend {
  public:
@@ -51,7 +44,7 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void setFirstPainted(std::function<void()> painted) { m_firstPainted = std::move(painted); }
 
   // The menu entry of control name [name], null when there is none.
-  QAction* action(const char* name) const;
+  QAction* action(QAnyStringView name) const;
   Engine& engine() { return m_engine; }
   ProgramEdit& edit() { return *m_edit; }
   StatusWindow& statusWindow() { return *m_status; }
@@ -93,14 +86,10 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void Form_DropFile(const std::vector<Text>& files);
 
   // RunFrontend.
-  Text runCaption() const override { return m_runCaption; }
-  void setRunCaption(const Text& caption) override;
-  bool minimiseWhileRunning() const override;
-  bool endMessage() const override;
-  bool statusWindow() const override;
   WindowState editorState() override;
   void setEditorState(WindowState state) override;
   void refreshStatus() override;
+  void phaseChanged(RunPhase phase) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -110,12 +99,10 @@ class EditorWindow : public QMainWindow, public RunFrontend {
 
  private:
   void createMenus();
+  // Hands the run options of the menu entries to the engine.
+  void updateRunOptions();
   void firstPaint();
   void applySettings(const EditorSettings& settings);
-  // Puts the window's frame at [outer] (pixels), [frame] being what the frame adds to the
-  // inside as far as it is known.
-  void placeFrame(const QRect& outer, QSize frame);
-  void correctFrame();
   EditorSettings currentSettings() const;
   // While a run is in progress: asks it to stop as a second RUN does and keeps [command]
   // for when it has ended; true then. False when no run is in progress.
@@ -142,17 +129,19 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   std::unique_ptr<QSettings> m_store;
   std::optional<StartupFile> m_startup;
 
+  FramePlacement m_frame{*this};
+
+  // Every menu entry, in menu order; and those that the window reads or changes.
+  std::vector<QAction*> m_entries;
+  QAction* m_runEntry = nullptr;                 // RUN: its caption follows the run
+  std::array<QAction*, 3> m_errorModeEntries{};  // Errormessage, Errorneglect, Errorstop
+  QAction* m_minimiseEntry = nullptr;            // Formin
+  QAction* m_endMessageEntry = nullptr;          // Endmessage
+  QAction* m_statusEntry = nullptr;              // SSWnd
+
   Text m_currentPath;         // CurrentPath: as chosen, dropped or given
   std::string m_currentFile;  // the same file as an absolute native path
   bool m_changed = false;     // Changed
-  Text m_runCaption;          // the caption of RUN
-
-  EditorSettings m_placement;  // the position and size as loaded
-  QRect m_placed;              // where the window was put then
-  QRect m_wantedFrame;         // the frame asked for, until its size is known
-  int m_frameChecks = 0;       // looks left for the frame's size
-  static constexpr int kFrameChecks = 50;
-  static constexpr int kFrameCheckMilliseconds = 20;
   bool m_shown = false;
   std::function<void()> m_afterRun;
   std::function<void()> m_ended;

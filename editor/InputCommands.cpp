@@ -45,7 +45,7 @@ void InputCommands::next() {
 }
 
 bool InputCommands::carryOut(const QString& name) {
-  if (QAction* entry = m_editor.findChild<QAction*>(name)) {
+  if (QAction* entry = m_editor.action(name)) {
     entry->trigger();
     return true;
   }

@@ -127,7 +127,7 @@ class RunnerFrontend : public PlainFrontend {
 
  private:
   DesktopHost& m_desktop;
-  std::chrono::steady_clock::time_point m_entered[3];
+  std::chrono::steady_clock::time_point m_entered[kRunPhaseCount];
 };
 
 int run(const Options& options, const char* programName) {
@@ -145,8 +145,8 @@ int run(const Options& options, const char* programName) {
     return 2;
   }
   RunnerFrontend frontend(*desktop);
-  frontend.setEndMessage(options.endMessage);
   Engine engine(desktop->host(), frontend);
+  engine.setRunOptions({.endMessage = options.endMessage});
   installAllCommands(engine);
   engine.state().ErrorMode = static_cast<std::int16_t>(options.errorMode);
   engine.state().CommandLineText = fromUtf8(options.commandLine);
