@@ -41,6 +41,9 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<Text>> inputs;  // answers to input boxes; Cancel when empty
   std::vector<Text> prompts;               // every input box's prompt
   std::function<void()> whileOpen;         // what the user does while each box is open
+
+ private:
+  void actWhileOpen();
 };
 
 class FakeWindows : public Windows {
