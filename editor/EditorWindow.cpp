@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTimer>
@@ -15,7 +14,6 @@
 #include "editor/Printout.h"
 #include "editor/ProgramFiles.h"
 #include "engine/Messages.h"
-#include "engine/Numbers.h"
 #include "host/qt/QtText.h"
 #include "host/qt/ScreenMeasures.h"
 
@@ -54,22 +52,22 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
       m_fileDialogs(fileDialogs),
       m_builder(builder),
       m_engine(host, *this),
+      m_edit(new ProgramEdit(this)),
       m_status(std::make_unique<StatusWindow>(nullptr)),
       m_store(openSettingsStore()),
-      m_startup(std::move(startup)) {
+      m_startup(std::move(startup)),
+      m_program(*this, *m_edit, host.dialogs, fileDialogs) {
   setObjectName(QStringLiteral("EDITFORM"));
   setWindowIcon(productIcon());
-  setCaption(Text(text::kCaptionNewFirst));
+  setWindowTitle(toQString(text::kCaptionNewFirst));
   setAcceptDrops(true);
   installAllCommands(m_engine);
   // The error mode is 0 until the settings are loaded.
   m_engine.state().ErrorMode = 0;
 
-  m_edit = new ProgramEdit(this);
   setCentralWidget(m_edit);
   createMenus();
   updateRunOptions();
-  connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { m_changed = true; });
   // The design bounds, until the settings replace them.
   setGeometry(pixelsFromTwips({3555, 3285, 7875, 5280}));
 }
@@ -167,12 +165,6 @@ Text EditorWindow::programText() const { return m_edit->programText(); }
 
 void EditorWindow::setProgramText(const Text& program) { m_edit->setProgramText(program); }
 
-void EditorWindow::setCaption(const Text& caption) { setWindowTitle(toQString(caption)); }
-
-void EditorWindow::message(const Text& shown, Icon icon) {
-  m_host.dialogs.messageBox(shown, Text(message::kEditorTitle), Buttons::Ok, icon, Answer::Ok);
-}
-
 // First paint: the command-line file, the program folder as the current one, the settings.
 void EditorWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -183,31 +175,12 @@ void EditorWindow::showEvent(QShowEvent* event) {
 
 void EditorWindow::firstPaint() {
   // a. The file named on the command line.
-  if (m_startup) {
-    if (const auto loaded = readProgram(m_startup->path, m_startup->native)) {
-      takeFile(m_startup->path, m_startup->native, *loaded);
-    }
-  }
+  if (m_startup) m_program.load(m_startup->path, m_startup->native);
   // b.
   QDir::setCurrent(toQString(m_host.files.programFolder()));
   // c.
   applySettings(LoadSettings(*m_store));
   if (m_firstPainted) m_firstPainted();
-}
-
-void EditorWindow::takeFile(const Text& path, const std::string& native, const Text& loaded) {
-  m_currentPath = path;
-  m_currentFile = native;
-  setCaption(path + Text(text::kCaptionTail));
-  setProgramText(loaded);
-  m_changed = false;
-}
-
-std::optional<Text> EditorWindow::readProgram(const Text& shownPath, const std::string& native) {
-  Text reason;
-  std::optional<Text> loaded = ReadProgramFile(native, reason);
-  if (!loaded) message(shownPath + u"\r" + Text(text::kNotRead) + reason, Icon::Critical);
-  return loaded;
 }
 
 bool EditorWindow::stopRunFirst(std::function<void()> command) {
@@ -217,107 +190,34 @@ bool EditorWindow::stopRunFirst(std::function<void()> command) {
   return true;
 }
 
-bool EditorWindow::keepChangedText() { return !m_changed || ConfirmSave(); }
-
-bool EditorWindow::ConfirmSave() {
-  const Answer answer =
-      m_host.dialogs.messageBox(Text(text::kSaveQuestion), Text(message::kRunTitle),
-                                Buttons::YesNoCancel, Icon::None, Answer::Yes);
-  if (answer == Answer::Cancel) return false;
-  if (answer == Answer::No) return true;
-  return m_currentPath.empty() ? SaveAs() : Save();
-}
-
 void EditorWindow::NewFile() {
   if (stopRunFirst([this] { NewFile(); })) return;
-  if (!keepChangedText()) return;
-  setCaption(Text(text::kCaptionNew));
-  m_currentPath.clear();
-  m_currentFile.clear();
-  setProgramText(Text());
-  m_changed = false;
+  m_program.NewFile();
 }
 
 void EditorWindow::Open() {
   if (stopRunFirst([this] { Open(); })) return;
-  if (!keepChangedText()) return;
-  const std::optional<Text> chosen =
-      m_fileDialogs.chooseFile(FileDialogKind::Open, Text(text::kProgramFilter), 2);
-  if (!chosen) return;
-  const std::string native = QFileInfo(toQString(*chosen)).absoluteFilePath().toStdString();
-  if (const auto loaded = readProgram(*chosen, native)) takeFile(*chosen, native, *loaded);
-}
-
-Text EditorWindow::unstorableMessage(TextView tail, bool& found) const {
-  const Text program = programText();
-  const auto unstorable = findUnstorable(program);
-  found = unstorable.has_value();
-  if (!found) return Text();
-  return numberText(static_cast<long>(unstorable->line)) + Text(text::kUnstorableLine) +
-         ascii(std::to_string(unstorable->column)) + Text(text::kUnstorableTail) +
-         unstorable->character + Text(text::kUnstorableEnd) + u"\r" + Text(tail);
-}
-
-bool EditorWindow::writeProgram(const Text& shownPath, const std::string& native) {
-  bool unstorable = false;
-  const Text warning = unstorableMessage(text::kUnstorableSave, unstorable);
-  if (unstorable && m_host.dialogs.messageBox(warning, Text(message::kEditorTitle), Buttons::YesNo,
-                                              Icon::Exclamation, Answer::No) != Answer::Yes) {
-    return false;
-  }
-  Text reason;
-  if (!WriteProgramFile(native, programText(), reason)) {
-    message(shownPath + u"\r" + Text(text::kNotSaved) + reason, Icon::Critical);
-    return false;
-  }
-  return true;
-}
-
-bool EditorWindow::Save() {
-  if (m_currentPath.empty()) return SaveAs();
-  if (!writeProgram(m_currentPath, m_currentFile)) return false;
-  m_changed = false;
-  return true;
-}
-
-bool EditorWindow::SaveAs() {
-  const std::optional<Text> chosen =
-      m_fileDialogs.chooseFile(FileDialogKind::Save, Text(text::kProgramFilter), 2);
-  if (!chosen) return false;
-  const std::string native = QFileInfo(toQString(*chosen)).absoluteFilePath().toStdString();
-  // A failed write keeps the path, the caption and Changed as they were.
-  if (!writeProgram(*chosen, native)) return false;
-  m_currentPath = *chosen;
-  m_currentFile = native;
-  setCaption(m_currentPath + Text(text::kCaptionTail));
-  m_changed = false;
-  return true;
+  m_program.Open();
 }
 
 void EditorWindow::MakeExecutable() {
   if (stopRunFirst([this] { MakeExecutable(); })) return;
-  if (m_currentPath.empty()) {
+  if (CurrentPath().empty()) {
     m_host.dialogs.messageBox(Text(text::kSaveBeforeExe), Text(text::kMakeExeTitle), Buttons::Ok,
                               Icon::None, Answer::Ok);
     SaveAs();
     return;
   }
   // The program store of a build holds the code page's bytes only.
-  bool unstorable = false;
-  const Text warning = unstorableMessage(text::kUnstorableBuild, unstorable);
-  if (unstorable) {
-    message(warning, Icon::Exclamation);
-    return;
-  }
-  m_builder.build(m_currentPath, programText());
+  if (m_program.refuseUnstorable(text::kUnstorableBuild)) return;
+  m_builder.build(CurrentPath(), programText());
 }
 
 void EditorWindow::Print() { PrintProgram(programText(), m_host.dialogs, m_fileDialogs); }
 
 void EditorWindow::Exit() {
   if (stopRunFirst([this] { Exit(); })) return;
-  if (!keepChangedText()) return;
-  close();
+  if (m_program.keepChangedText()) close();
 }
 
 // The window-close sequence, from Exit, the close box or the platform.
@@ -332,14 +232,9 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   SaveSettings(*m_store, currentSettings(), !isMaximized());
   // 3, 4. Text the user asked to keep is never thrown away: a save that did not happen
   // keeps the window open.
-  if (m_changed) {
-    const Answer answer =
-        m_host.dialogs.messageBox(Text(text::kSaveQuestion), Text(message::kRunTitle),
-                                  Buttons::YesNo, Icon::None, Answer::Yes);
-    if (answer == Answer::Yes && !(m_currentPath.empty() ? SaveAs() : Save())) {
-      event->ignore();
-      return;
-    }
+  if (!m_program.keepTextOnClose()) {
+    event->ignore();
+    return;
   }
   event->accept();
   m_status->hide();
@@ -355,7 +250,8 @@ void EditorWindow::Paste() { m_edit->pasteClipboard(); }
 void EditorWindow::Delete() { m_edit->deleteSelection(); }
 
 void EditorWindow::AboutEditing() {
-  message(Text(text::kAboutEditing1) + u"\r" + Text(text::kAboutEditing2), Icon::None);
+  m_host.dialogs.messageBox(Text(text::kAboutEditing1) + u"\r" + Text(text::kAboutEditing2),
+                            Text(message::kEditorTitle), Buttons::Ok, Icon::None, Answer::Ok);
 }
 
 void EditorWindow::StartRun() {
@@ -364,12 +260,7 @@ void EditorWindow::StartRun() {
     return;
   }
   // The program store holds the code page's bytes only: what it cannot hold is not run.
-  bool unstorable = false;
-  const Text warning = unstorableMessage(text::kUnstorableRun, unstorable);
-  if (unstorable) {
-    message(warning, Icon::Exclamation);
-    return;
-  }
+  if (m_program.refuseUnstorable(text::kUnstorableRun)) return;
   m_engine.StartRun(programText());
   if (auto next = std::exchange(m_afterRun, nullptr)) next();
 }
@@ -428,13 +319,12 @@ void EditorWindow::dropEvent(QDropEvent* event) {
 void EditorWindow::Form_DropFile(const std::vector<Text>& files) {
   if (files.empty() || stopRunFirst([this, files] { Form_DropFile(files); })) return;
   // 1.
-  if (!keepChangedText()) return;
+  if (!m_program.keepChangedText()) return;
   // 2. Only the first file of a drop is opened.
   const Text& path = files.front();
   if (!CheckProgramPath(path, m_host.dialogs)) return;
   // 3.
-  const std::string native = QFileInfo(toQString(path)).absoluteFilePath().toStdString();
-  if (const auto loaded = readProgram(path, native)) takeFile(path, native, *loaded);
+  m_program.load(path);
 }
 
 void EditorWindow::phaseChanged(RunPhase phase) {

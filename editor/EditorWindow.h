@@ -1,5 +1,5 @@
-// The editor window EDITFORM: the menus and what they are wired to, the program files, runs
-// through the engine, the run options and settings, the status window and dropped files.
+// The editor window EDITFORM: its menus and what they are wired to (the program's file, runs
+// through the engine, the run options and settings, the status window), and dropped files.
 #pragma once
 
 #include <QMainWindow>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/EditedProgram.h"
 #include "editor/ExecutableBuilder.h"
 #include "editor/FramePlacement.h"
 #include "editor/ProgramEdit.h"
@@ -50,8 +51,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   StatusWindow& statusWindow() { return *m_status; }
 
   // The editor state.
-  const Text& CurrentPath() const { return m_currentPath; }
-  bool Changed() const { return m_changed; }
+  const Text& CurrentPath() const { return m_program.CurrentPath(); }
+  bool Changed() const { return m_program.Changed(); }
   // The text of EDIT, lines separated by CR LF.
   Text programText() const;
   // Assigns the text of EDIT (which, as any change, sets Changed).
@@ -60,8 +61,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   // The menu commands.
   void NewFile();
   void Open();
-  bool Save();
-  bool SaveAs();
+  bool Save() { return m_program.Save(); }
+  bool SaveAs() { return m_program.SaveAs(); }
   void MakeExecutable();
   void Print();
   void Exit();
@@ -79,9 +80,6 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void DosColours();
   void ShowVersion();
 
-  // Asks whether to save the changed text. False when the operation that asked must stop:
-  // Cancel, or Yes and the text was not saved.
-  bool ConfirmSave();
   // Opens the first of the files dropped on the window.
   void Form_DropFile(const std::vector<Text>& files);
 
@@ -107,28 +105,17 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   // While a run is in progress: asks it to stop as a second RUN does and keeps [command]
   // for when it has ended; true then. False when no run is in progress.
   bool stopRunFirst(std::function<void()> command);
-  // ConfirmSave when the text has changed; false when the operation must stop.
-  bool keepChangedText();
-  // Writes the text to [native]; false, after saying why, when it was not written.
-  bool writeProgram(const Text& shownPath, const std::string& native);
-  // Reads [native]; nothing, after saying why, when it could not be read.
-  std::optional<Text> readProgram(const Text& shownPath, const std::string& native);
-  // The loaded file becomes the one edited.
-  void takeFile(const Text& path, const std::string& native, const Text& text);
-  // Says where a character that program files cannot hold is; [tail] says what follows.
-  Text unstorableMessage(TextView tail, bool& found) const;
-  void setCaption(const Text& caption);
-  void message(const Text& text, Icon icon);
 
   Host& m_host;
   FileDialogs& m_fileDialogs;
   ExecutableBuilder& m_builder;
   Engine m_engine;
-  ProgramEdit* m_edit = nullptr;
+  ProgramEdit* m_edit;  // EDIT, a child of the window
   std::unique_ptr<StatusWindow> m_status;
   std::unique_ptr<QSettings> m_store;
   std::optional<StartupFile> m_startup;
 
+  EditedProgram m_program;
   FramePlacement m_frame{*this};
 
   // Every menu entry, in menu order; and those that the window reads or changes.
@@ -139,9 +126,6 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   QAction* m_endMessageEntry = nullptr;          // Endmessage
   QAction* m_statusEntry = nullptr;              // SSWnd
 
-  Text m_currentPath;         // CurrentPath: as chosen, dropped or given
-  std::string m_currentFile;  // the same file as an absolute native path
-  bool m_changed = false;     // Changed
   bool m_shown = false;
   std::function<void()> m_afterRun;
   std::function<void()> m_ended;
