@@ -80,29 +80,30 @@ void EditorWindow::createMenus() {
   };
   auto errorMode = [this](int mode) { return [this, mode] { SetErrorMode(mode); }; };
   using W = EditorWindow;
+  constexpr Check kPlain = Check::None;
   constexpr Check kOff = Check::Unchecked;
   constexpr Check kOn = Check::Checked;
   const Menu menus[] = {
       {text::kMenuFile,
-       {{"NEWFILE", text::kNewFile, nullptr, Check::None, call(&W::NewFile)},
-        {"FILEOPEN", text::kFileOpen, nullptr, Check::None, call(&W::Open)},
-        {"OVERWRITE", text::kOverwrite, "Ctrl+S", Check::None, [this] { Save(); }},
-        {"SAVEAS", text::kSaveAs, nullptr, Check::None, [this] { SaveAs(); }},
+       {{"NEWFILE", text::kNewFile, nullptr, kPlain, call(&W::NewFile)},
+        {"FILEOPEN", text::kFileOpen, nullptr, kPlain, call(&W::Open)},
+        {"OVERWRITE", text::kOverwrite, "Ctrl+S", kPlain, [this] { Save(); }},
+        {"SAVEAS", text::kSaveAs, nullptr, kPlain, [this] { SaveAs(); }},
         {},
-        {"MakeEXE", text::kMakeExe, nullptr, Check::None, call(&W::MakeExecutable)},
+        {"MakeEXE", text::kMakeExe, nullptr, kPlain, call(&W::MakeExecutable)},
         {},
-        {"PRINTOUT", text::kPrintout, nullptr, Check::None, call(&W::Print)},
+        {"PRINTOUT", text::kPrintout, nullptr, kPlain, call(&W::Print)},
         {},
-        {"end", text::kEnd, nullptr, Check::None, call(&W::Exit)}}},
+        {"end", text::kEnd, nullptr, kPlain, call(&W::Exit)}}},
       {text::kMenuEdit,
-       {{"HenCut", text::kHenCut, "Ctrl+X", Check::None, call(&W::Cut)},
-        {"HenCopy", text::kHenCopy, "Ctrl+C", Check::None, call(&W::Copy)},
-        {"HenPaste", text::kHenPaste, "Ctrl+P", Check::None, call(&W::Paste)},
-        {"HenDelete", text::kHenDelete, "Ctrl+L", Check::None, call(&W::Delete)},
+       {{"HenCut", text::kHenCut, "Ctrl+X", kPlain, call(&W::Cut)},
+        {"HenCopy", text::kHenCopy, "Ctrl+C", kPlain, call(&W::Copy)},
+        {"HenPaste", text::kHenPaste, "Ctrl+P", kPlain, call(&W::Paste)},
+        {"HenDelete", text::kHenDelete, "Ctrl+L", kPlain, call(&W::Delete)},
         {},
-        {"AboutHensyu", text::kAboutHensyu, nullptr, Check::None, call(&W::AboutEditing)}}},
+        {"AboutHensyu", text::kAboutHensyu, nullptr, kPlain, call(&W::AboutEditing)}}},
       {text::kMenuRun,
-       {{"RUN", message::kCaptionFirst, "F5", Check::None, call(&W::StartRun), &m_runEntry},
+       {{"RUN", message::kCaptionFirst, "F5", kPlain, call(&W::StartRun), &m_runEntry},
         {},
         {"Errorneglect", text::kErrorneglect, nullptr, kOff, errorMode(1), &m_errorModeEntries[1]},
         {"Errormessage", text::kErrormessage, nullptr, kOff, errorMode(0), &m_errorModeEntries[0]},
@@ -112,13 +113,13 @@ void EditorWindow::createMenus() {
         {"Endmessage", text::kEndmessage, nullptr, kOn, nullptr, &m_endMessageEntry}}},
       {text::kMenuSettings,
        {{"SSWnd", text::kSSWnd, nullptr, kOff, call(&W::ToggleStatus), &m_statusEntry},
-        {"CmdLine", text::kCmdLine, nullptr, Check::None, call(&W::SetCommandLine)},
+        {"CmdLine", text::kCmdLine, nullptr, kPlain, call(&W::SetCommandLine)},
         {},
-        {"SETFONT", text::kSetFont, nullptr, Check::None, call(&W::SetFont)},
+        {"SETFONT", text::kSetFont, nullptr, kPlain, call(&W::SetFont)},
         {},
-        {"syscol", text::kSyscol, nullptr, Check::None, call(&W::SystemColours)},
-        {"doscol", text::kDoscol, nullptr, Check::None, call(&W::DosColours)}}},
-      {text::kMenuHelp, {{"Version", text::kVersion, nullptr, Check::None, call(&W::ShowVersion)}}},
+        {"syscol", text::kSyscol, nullptr, kPlain, call(&W::SystemColours)},
+        {"doscol", text::kDoscol, nullptr, kPlain, call(&W::DosColours)}}},
+      {text::kMenuHelp, {{"Version", text::kVersion, nullptr, kPlain, call(&W::ShowVersion)}}},
   };
   for (const Menu& menu : menus) {
     QMenu* shown = menuBar()->addMenu(toQString(menu.title));

@@ -14,7 +14,7 @@ enum class RunPhase {
   Paused,         // stopped before a statement, to go on from there
   Ending,         // EndRun, up to its step 4
 };
-inline constexpr int kRunPhaseCount = 5;
+inline constexpr int kRunPhaseCount = static_cast<int>(RunPhase::Ending) + 1;
 
 // Whether a run in [phase] is in progress: from StartRun step 2 until EndRun step 4, a pause
 // included, as the caption of RUN shows.
