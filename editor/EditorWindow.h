@@ -1,18 +1,20 @@
-// The editor window EDITFORM: the program text in EDIT, the menus, the program files, runs
-// through the engine, the run options and settings, the status window and dropped files.
+// The editor window EDITFORM: its menus and what they are wired to (the program's file, runs
+// through the engine, the run options and settings, the status window), and dropped files.
 #pragma once
 
 #include <QMainWindow>
-#include <QPlainTextEdit>
-#include <QRect>
 #include <QSettings>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "editor/EditedProgram.h"
 #include "editor/ExecutableBuilder.h"
+#include "editor/FramePlacement.h"
+#include "editor/ProgramEdit.h"
 #include "editor/Settings.h"
 #include "editor/StatusWindow.h"
 #include "engine/Engine.h"
@@ -22,22 +24,14 @@
 
 namespace wendro {
 
-// EDIT: a plain text box that leaves dropped files to its window.
-class ProgramEdit : public QPlainTextEdit {
- public:
-  explicit ProgramEdit(QWidget* parent);
-
- protected:
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-};
-
 // The program file named on the command line: the path as given, and where it is.
 struct StartupFile {
   Text path;           // as given, for the caption and CurrentPath
   std::string native;  // absolute, taken before the program folder became the current one
 };
+
+// The caption of RUN once a run has entered [phase]; "開始 (&S)" stands until the first run.
+TextView runCaption(RunPhase phase);
 
 class EditorWindow : public QMainWindow, public RunFrontend {
  public:
@@ -51,14 +45,14 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void setFirstPainted(std::function<void()> painted) { m_firstPainted = std::move(painted); }
 
   // The menu entry of control name [name], null when there is none.
-  QAction* action(const char* name) const;
+  QAction* action(QAnyStringView name) const;
   Engine& engine() { return m_engine; }
   ProgramEdit& edit() { return *m_edit; }
   StatusWindow& statusWindow() { return *m_status; }
 
   // The editor state.
-  const Text& CurrentPath() const { return m_currentPath; }
-  bool Changed() const { return m_changed; }
+  const Text& CurrentPath() const { return m_program.CurrentPath(); }
+  bool Changed() const { return m_program.Changed(); }
   // The text of EDIT, lines separated by CR LF.
   Text programText() const;
   // Assigns the text of EDIT (which, as any change, sets Changed).
@@ -67,8 +61,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   // The menu commands.
   void NewFile();
   void Open();
-  bool Save();
-  bool SaveAs();
+  bool Save() { return m_program.Save(); }
+  bool SaveAs() { return m_program.SaveAs(); }
   void MakeExecutable();
   void Print();
   void Exit();
@@ -86,21 +80,14 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void DosColours();
   void ShowVersion();
 
-  // Asks whether to save the changed text. False when the operation that asked must stop:
-  // Cancel, or Yes and the text was not saved.
-  bool ConfirmSave();
   // Opens the first of the files dropped on the window.
   void Form_DropFile(const std::vector<Text>& files);
 
   // RunFrontend.
-  Text runCaption() const override { return m_runCaption; }
-  void setRunCaption(const Text& caption) override;
-  bool minimiseWhileRunning() const override;
-  bool endMessage() const override;
-  bool statusWindow() const override;
   WindowState editorState() override;
   void setEditorState(WindowState state) override;
   void refreshStatus() override;
+  void phaseChanged(RunPhase phase) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -110,49 +97,35 @@ class EditorWindow : public QMainWindow, public RunFrontend {
 
  private:
   void createMenus();
+  // Hands the run options of the menu entries to the engine.
+  void updateRunOptions();
   void firstPaint();
   void applySettings(const EditorSettings& settings);
-  // Puts the window's frame at [outer] (pixels), [frame] being what the frame adds to the
-  // inside as far as it is known.
-  void placeFrame(const QRect& outer, QSize frame);
-  void correctFrame();
   EditorSettings currentSettings() const;
   // While a run is in progress: asks it to stop as a second RUN does and keeps [command]
   // for when it has ended; true then. False when no run is in progress.
   bool stopRunFirst(std::function<void()> command);
-  // ConfirmSave when the text has changed; false when the operation must stop.
-  bool keepChangedText();
-  // Writes the text to [native]; false, after saying why, when it was not written.
-  bool writeProgram(const Text& shownPath, const std::string& native);
-  // Reads [native]; nothing, after saying why, when it could not be read.
-  std::optional<Text> readProgram(const Text& shownPath, const std::string& native);
-  // The loaded file becomes the one edited.
-  void takeFile(const Text& path, const std::string& native, const Text& text);
-  // Says where a character that program files cannot hold is; [tail] says what follows.
-  Text unstorableMessage(TextView tail, bool& found) const;
-  void setCaption(const Text& caption);
-  void message(const Text& text, Icon icon);
 
   Host& m_host;
   FileDialogs& m_fileDialogs;
   ExecutableBuilder& m_builder;
   Engine m_engine;
-  ProgramEdit* m_edit = nullptr;
+  ProgramEdit* m_edit;  // EDIT, a child of the window
   std::unique_ptr<StatusWindow> m_status;
   std::unique_ptr<QSettings> m_store;
   std::optional<StartupFile> m_startup;
 
-  Text m_currentPath;         // CurrentPath: as chosen, dropped or given
-  std::string m_currentFile;  // the same file as an absolute native path
-  bool m_changed = false;     // Changed
-  Text m_runCaption;          // the caption of RUN
+  EditedProgram m_program;
+  FramePlacement m_frame{*this};
 
-  EditorSettings m_placement;  // the position and size as loaded
-  QRect m_placed;              // where the window was put then
-  QRect m_wantedFrame;         // the frame asked for, until its size is known
-  int m_frameChecks = 0;       // looks left for the frame's size
-  static constexpr int kFrameChecks = 50;
-  static constexpr int kFrameCheckMilliseconds = 20;
+  // Every menu entry, in menu order; and those that the window reads or changes.
+  std::vector<QAction*> m_entries;
+  QAction* m_runEntry = nullptr;                 // RUN: its caption follows the run
+  std::array<QAction*, 3> m_errorModeEntries{};  // Errormessage, Errorneglect, Errorstop
+  QAction* m_minimiseEntry = nullptr;            // Formin
+  QAction* m_endMessageEntry = nullptr;          // Endmessage
+  QAction* m_statusEntry = nullptr;              // SSWnd
+
   bool m_shown = false;
   std::function<void()> m_afterRun;
   std::function<void()> m_ended;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/EditorWindow.h"
+#include "host/terminal/TerminalInput.h"
 
 namespace wendro {
 
@@ -19,16 +20,8 @@ void InputCommands::start() { QTimer::singleShot(0, this, &InputCommands::next);
 void InputCommands::next() {
   std::fputs("[editor] command: ", stdout);
   std::fflush(stdout);
-  std::string line;
-  int c = 0;
-  bool any = false;
-  while ((c = std::fgetc(m_input)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (!any) {
+  const std::optional<std::string> line = readInputLine(m_input);
+  if (!line) {
     std::fputs("\n", stdout);
     m_editor.close();
     if (m_editor.isVisible()) {
@@ -37,15 +30,15 @@ void InputCommands::next() {
     }
     return;
   }
-  const QString name = QString::fromStdString(line).trimmed();
+  const QString name = QString::fromStdString(*line).trimmed();
   if (!name.isEmpty() && !carryOut(name)) {
-    std::fprintf(stderr, "wendroed: no menu entry or button %s\n", line.c_str());
+    std::fprintf(stderr, "wendroed: no menu entry or button %s\n", line->c_str());
   }
   start();
 }
 
 bool InputCommands::carryOut(const QString& name) {
-  if (QAction* entry = m_editor.findChild<QAction*>(name)) {
+  if (QAction* entry = m_editor.action(name)) {
     entry->trigger();
     return true;
   }

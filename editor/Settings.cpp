@@ -1,10 +1,13 @@
-// The editor's settings in the settings store.
+// The editor's settings in the settings store: one table of the keys, read and written by one
+// loop each.
 #include "editor/Settings.h"
 
 #include <QLocale>
 #include <cmath>
-#include <optional>
+#include <limits>
+#include <variant>
 
+#include "editor/EditorTexts.h"
 #include "host/qt/QtText.h"
 
 namespace wendro {
@@ -12,47 +15,92 @@ namespace {
 
 constexpr const char* kGroup = "Settings";
 
-std::optional<double> readNumber(QSettings& store, const char* key) {
-  if (!store.contains(QLatin1String(key))) return std::nullopt;
+// Where a key's value is kept; its type says how its text reads and is written: a number, a
+// whole number (rounded as the system converts numbers), "True" or "False", a text.
+using Field = std::variant<double EditorSettings::*, int EditorSettings::*, bool EditorSettings::*,
+                           Text EditorSettings::*>;
+
+enum class Written { Always, WithSize };
+
+struct Key {
+  const char* name;
+  Field field;
+  TextView defaultText;
+  double low = 0;  // the bounds of a number or a whole number
+  double high = 0;
+  Written written = Written::Always;
+};
+
+// Positions and sizes the window system can place; beyond them the value is unusable.
+constexpr double kTwipsReach = 32767.0 * 15;
+// The least number above 0.
+constexpr double kAboveZero = std::numeric_limits<double>::denorm_min();
+
+// Every key, in the order they are written.
+const Key kKeys[] = {
+    {"Formin", &EditorSettings::Formin, u"True"},
+    {"Endmes", &EditorSettings::Endmes, u"True"},
+    {"Fontsize", &EditorSettings::Fontsize, u"12", 1, 2048},
+    {"Fontface", &EditorSettings::Fontface, editor_text::kDefaultFont},
+    {"Errmes", &EditorSettings::Errmes, u"2", 0, 255},
+    {"FormXPos", &EditorSettings::FormXPos, u"200", -kTwipsReach, kTwipsReach},
+    {"FormYPos", &EditorSettings::FormYPos, u"100", -kTwipsReach, kTwipsReach},
+    {"Windowstate", &EditorSettings::Windowstate, u"0", 0, 2},
+    {"FormXSize", &EditorSettings::FormXSize, u"8000", kAboveZero, kTwipsReach, Written::WithSize},
+    {"FormYSize", &EditorSettings::FormYSize, u"6000", kAboveZero, kTwipsReach, Written::WithSize},
+};
+
+std::optional<double> number(const QString& text) {
   bool ok = false;
-  const double value = store.value(QLatin1String(key)).toString().trimmed().toDouble(&ok);
+  const double value = text.trimmed().toDouble(&ok);
   if (!ok || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
-// A whole number from [low] to [high], rounded as the system converts numbers.
-std::optional<int> readWhole(QSettings& store, const char* key, int low, int high) {
-  const std::optional<double> value = readNumber(store, key);
-  if (!value) return std::nullopt;
-  const double whole = std::nearbyint(*value);
-  if (whole < low || whole > high) return std::nullopt;
-  return static_cast<int>(whole);
+// Each reads [text] into [value] when it is one of [key]'s values, and leaves it otherwise.
+void read(const QString& text, const Key& key, double& value) {
+  const std::optional<double> parsed = number(text);
+  if (parsed && *parsed >= key.low && *parsed <= key.high) value = *parsed;
+}
+
+void read(const QString& text, const Key& key, int& value) {
+  const std::optional<double> parsed = number(text);
+  if (!parsed) return;
+  const double whole = std::nearbyint(*parsed);
+  if (whole >= key.low && whole <= key.high) value = static_cast<int>(whole);
 }
 
 // "True" and "False" in any letter case, or a number (anything but 0 is true).
-std::optional<bool> readTruth(QSettings& store, const char* key) {
-  if (!store.contains(QLatin1String(key))) return std::nullopt;
-  const QString text = store.value(QLatin1String(key)).toString().trimmed();
-  if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-  if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
-  bool ok = false;
-  const double value = text.toDouble(&ok);
-  if (!ok) return std::nullopt;
-  return value != 0;
+void read(const QString& text, const Key&, bool& value) {
+  const QString word = text.trimmed();
+  bool isNumber = false;
+  const double parsed = word.toDouble(&isNumber);
+  if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+    value = true;
+  } else if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+    value = false;
+  } else if (isNumber) {
+    value = parsed != 0;
+  }
 }
 
-void readInto(double& target, std::optional<double> value) {
-  if (value) target = *value;
+// Any text but a blank one.
+void read(const QString& text, const Key&, Text& value) {
+  if (!text.trimmed().isEmpty()) value = fromQString(text);
 }
 
-// Positions and sizes the window system can place; beyond them the value is unusable.
-std::optional<double> readTwips(QSettings& store, const char* key) {
-  const std::optional<double> value = readNumber(store, key);
-  if (!value || std::fabs(*value) > 32767.0 * 15) return std::nullopt;
-  return value;
-}
+QString written(double value) { return storedNumber(value); }
+QString written(int value) { return QString::number(value); }
+QString written(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString written(const Text& value) { return toQString(value); }
 
 }  // namespace
+
+EditorSettings::EditorSettings() {
+  for (const Key& key : kKeys) {
+    std::visit([&](auto field) { read(toQString(key.defaultText), key, this->*field); }, key.field);
+  }
+}
 
 std::unique_ptr<QSettings> openSettingsStore() {
   return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -66,41 +114,22 @@ QString storedNumber(double value) {
 EditorSettings LoadSettings(QSettings& store) {
   EditorSettings s;
   store.beginGroup(QLatin1String(kGroup));
-  readInto(s.FormXPos, readTwips(store, "FormXPos"));
-  readInto(s.FormYPos, readTwips(store, "FormYPos"));
-  if (const auto mode = readWhole(store, "Errmes", 0, 255)) s.Errmes = *mode;
-  if (store.contains(QStringLiteral("Fontface"))) {
-    const QString face = store.value(QStringLiteral("Fontface")).toString();
-    if (!face.trimmed().isEmpty()) s.Fontface = fromQString(face);
+  for (const Key& key : kKeys) {
+    const QString name = QLatin1String(key.name);
+    if (!store.contains(name)) continue;
+    const QString text = store.value(name).toString();
+    std::visit([&](auto field) { read(text, key, s.*field); }, key.field);
   }
-  if (const auto size = readNumber(store, "Fontsize"); size && *size >= 1 && *size <= 2048) {
-    s.Fontsize = *size;
-  }
-  if (const auto on = readTruth(store, "Endmes")) s.Endmes = *on;
-  if (const auto on = readTruth(store, "Formin")) s.Formin = *on;
-  if (const auto width = readTwips(store, "FormXSize"); width && *width > 0) s.FormXSize = *width;
-  if (const auto height = readTwips(store, "FormYSize"); height && *height > 0) {
-    s.FormYSize = *height;
-  }
-  if (const auto state = readWhole(store, "Windowstate", 0, 2)) s.Windowstate = *state;
   store.endGroup();
   return s;
 }
 
 void SaveSettings(QSettings& store, const EditorSettings& s, bool withSize) {
-  auto truth = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
   store.beginGroup(QLatin1String(kGroup));
-  store.setValue(QStringLiteral("Formin"), truth(s.Formin));
-  store.setValue(QStringLiteral("Endmes"), truth(s.Endmes));
-  store.setValue(QStringLiteral("Fontsize"), storedNumber(s.Fontsize));
-  store.setValue(QStringLiteral("Fontface"), toQString(s.Fontface));
-  store.setValue(QStringLiteral("Errmes"), QString::number(s.Errmes));
-  store.setValue(QStringLiteral("FormXPos"), storedNumber(s.FormXPos));
-  store.setValue(QStringLiteral("FormYPos"), storedNumber(s.FormYPos));
-  store.setValue(QStringLiteral("Windowstate"), QString::number(s.Windowstate));
-  if (withSize) {
-    store.setValue(QStringLiteral("FormXSize"), storedNumber(s.FormXSize));
-    store.setValue(QStringLiteral("FormYSize"), storedNumber(s.FormYSize));
+  for (const Key& key : kKeys) {
+    if (key.written == Written::WithSize && !withSize) continue;
+    std::visit([&](auto field) { store.setValue(QLatin1String(key.name), written(s.*field)); },
+               key.field);
   }
   store.endGroup();
   store.sync();

@@ -5,29 +5,31 @@
 #include <QSettings>
 #include <memory>
 
-#include "editor/EditorTexts.h"
 #include "host/Text.h"
 
 namespace wendro {
 
+// The value of each key. Made, it holds every key's default.
 struct EditorSettings {
-  double FormXPos = 200;    // left edge of EDITFORM, twips
-  double FormYPos = 100;    // top edge, twips
-  double FormXSize = 8000;  // width, twips
-  double FormYSize = 6000;  // height, twips
-  int Windowstate = 0;      // 0 normal, 1 minimised, 2 maximised
-  Text Fontface = Text(editor_text::kDefaultFont);
-  double Fontsize = 12;  // points
-  bool Endmes = true;    // Endmessage checked
-  bool Formin = true;    // Formin checked
-  int Errmes = 2;        // the error mode as stored, 0 to 255
+  EditorSettings();
+
+  double FormXPos;   // left edge of EDITFORM, twips
+  double FormYPos;   // top edge, twips
+  double FormXSize;  // width, twips
+  double FormYSize;  // height, twips
+  int Windowstate;   // 0 normal, 1 minimised, 2 maximised
+  Text Fontface;     // font name of EDIT
+  double Fontsize;   // points
+  bool Endmes;       // Endmessage checked
+  bool Formin;       // Formin checked
+  int Errmes;        // the error mode as stored, 0 to 255
 };
 
 // The settings store: the user's "Wendro" file, group "Settings".
 std::unique_ptr<QSettings> openSettingsStore();
 
 // Reads every key; a missing key, or a value that cannot be read as its number or truth
-// value, gives the key's default.
+// value or lies outside the key's bounds, gives the key's default.
 EditorSettings LoadSettings(QSettings& store);
 
 // Writes every key as text in the editor's order; the size keys only when [withSize] (a

@@ -64,8 +64,6 @@ void Engine::prepare(TextView source, Preparation preparation, PreparedLine& lin
   if (!line.statement->hasCondition && operation.run == nullptr) line.statement.reset();
 }
 
-bool Engine::running() const { return m_frontend.runCaption() == message::kCaptionRunning; }
-
 void Engine::StartRun(const Text& editorText) {
   // 1. A second RUN during a run only asks it to stop.
   if (running()) {
@@ -95,21 +93,25 @@ void Engine::RunStore(const Text& storeText) {
 }
 
 void Engine::beginRun() {
-  // 2. The caption records that a run is in progress.
-  m_frontend.setRunCaption(Text(message::kCaptionRunning));
+  // 2. The run is in progress from here on, as the caption of RUN shows.
+  enterPhase(RunPhase::Preprocessing);
   m_host.windows.yield();
   m_savedEditorState.reset();
   m_outcome = RunOutcome::Ended;
-  m_frontend.phaseChanged(RunPhase::Preprocessing);
+}
+
+void Engine::enterPhase(RunPhase phase) {
+  m_phase = phase;
+  m_frontend.phaseChanged(phase);
 }
 
 void Engine::runPreprocessed(const Text& storeText) {
   // 5. Save the editor state, set the %r range, minimise when asked.
-  m_frontend.phaseChanged(RunPhase::Running);
+  enterPhase(RunPhase::Running);
   m_savedEditorState = m_frontend.editorState();
   m_state.RandomSpan = 32767;
   m_state.RandomBase = 1;
-  if (m_frontend.minimiseWhileRunning()) m_frontend.setEditorState(WindowState::Minimised);
+  if (m_options.minimiseWhileRunning) m_frontend.setEditorState(WindowState::Minimised);
   // 6, 7. The final store, read back into LineTable.
   ProgramStore store(m_host);
   std::vector<Text> lines;
@@ -134,7 +136,6 @@ void Engine::runPreprocessed(const Text& storeText) {
 }
 
 void Engine::runLines() {
-  readRunOptions();
   const int count = m_state.LineCount;
   for (int line = 1; line <= count; ++line) {
     m_state.LineNo = static_cast<std::int16_t>(line);
@@ -145,7 +146,7 @@ void Engine::runLines() {
 }
 
 void Engine::EndRun() {
-  m_frontend.phaseChanged(RunPhase::Ending);
+  enterPhase(RunPhase::Ending);
   RunState& s = m_state;
   s.StopFlag = kFalse;
   for (int i = 1; i <= kSubroutineSlots; ++i) {
@@ -157,7 +158,8 @@ void Engine::EndRun() {
     s.ScratchPos[i] = 0;
   }
   s.WorkLine.clear();
-  m_frontend.setRunCaption(Text(message::kCaptionIdle));
+  // 4. The run is no longer in progress.
+  enterPhase(RunPhase::Idle);
   m_frontend.runEnding();
   m_host.windows.destroy(WindowId::Picture);
   m_host.windows.destroy(WindowId::TextWindow);
@@ -169,10 +171,10 @@ void Engine::EndRun() {
   resetLoopState();
   m_host.windows.clearAllSlots();
   s.ClickedWindow = 0;
-  if (m_frontend.endMessage()) {
+  if (m_options.endMessage) {
     showMessage(Text(message::kEndOfRun), Text(message::kRunTitle));
   }
-  if (m_frontend.minimiseWhileRunning() && m_savedEditorState) {
+  if (m_options.minimiseWhileRunning && m_savedEditorState) {
     m_frontend.setEditorState(*m_savedEditorState);
   }
   m_savedEditorState.reset();
@@ -188,7 +190,6 @@ void Engine::resetLoopState() {
 void Engine::ExecuteLine() {
   m_singleSource.assign(m_state.SourceLine);
   prepare(m_singleSource, Preparation::Once, m_current);
-  readRunOptions();
   executePrepared(m_current);
 }
 
@@ -292,7 +293,7 @@ void Engine::collectLoopLine(const PreparedLine& line) {
 // dispatchByTable's.
 inline void Engine::DispatchStatement(const PreparedLine& line, const LineReading& reading) {
   RunState& s = m_state;
-  if (m_statusWindow) m_frontend.refreshStatus();
+  if (m_options.statusWindow) m_frontend.refreshStatus();
   const std::uint8_t markers = reading.markers;
   if (markers == 0 && reading.operation != nullptr) {
     if (s.IfState == kIfSearching || s.IfState == kIfDone) return;
@@ -370,11 +371,6 @@ void Engine::callHandler(int keyword) {
   // A statement whose family is not installed ends its line as an
   // unexpected failure, so that nothing is skipped silently.
   if (entry.handler == nullptr) throw Failure{failure::kInternal};
-  // A handler may yield or show a box, and the run options may change then.
-  struct ReadOptionsAfter {
-    Engine& engine;
-    ~ReadOptionsAfter() { engine.readRunOptions(); }
-  } readAfter{*this};
   if (entry.label.empty()) {
     entry.handler(*this);
     return;
@@ -382,8 +378,6 @@ void Engine::callHandler(int keyword) {
   catchFailure([&] { entry.handler(*this); },
                [&](int number) { failStatement(entry.label, number); });
 }
-
-void Engine::readRunOptions() { m_statusWindow = m_frontend.statusWindow(); }
 
 void Engine::invalidStatement() {
   RunState& s = m_state;
@@ -462,7 +456,6 @@ void Engine::ReportError(int number) { m_policy.reporter->report(*this, number);
 
 void Engine::showMessage(const Text& text, const Text& title, Icon icon) {
   m_host.dialogs.messageBox(text, title, Buttons::Ok, icon, Answer::Ok);
-  readRunOptions();
 }
 
 void Engine::windowClicked(WindowId window) {

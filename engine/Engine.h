@@ -88,7 +88,13 @@ class Engine : public HostEvents {
   void RunStore(const Text& storeText);
   // The end-of-run clean-up.
   void EndRun();
-  bool running() const;
+  // The phase of the run; a run is in progress from StartRun step 2 until EndRun step 4.
+  RunPhase phase() const { return m_phase; }
+  bool running() const { return inProgress(m_phase); }
+
+  // The run options, as the driver last set them; a run reads them at the moments they are for.
+  const RunOptions& runOptions() const { return m_options; }
+  void setRunOptions(const RunOptions& options) { m_options = options; }
 
   // Executes SourceLine as line LineNo of the store; the line is prepared first.
   void ExecuteLine();
@@ -152,9 +158,8 @@ class Engine : public HostEvents {
   void invalidStatement();
   void lineLevelReport(int number);
   void loopLineReport(int number);
-  // Reads the run options that a statement looks at. They change only while events are
-  // handled: in a handler, or while a box is open.
-  void readRunOptions();
+  // The run enters [phase]; the driver is told.
+  void enterPhase(RunPhase phase);
 
   RunState m_state;
   Host& m_host;
@@ -168,10 +173,11 @@ class Engine : public HostEvents {
   // The body lines of the go/ loop, as collected: LoopBuffer may be emptied while they run.
   std::array<Text, kLoopBufferSize + 1> m_loopSources;
   std::array<PreparedLine, kLoopBufferSize + 1> m_loopPrepared;
-  LineReading m_textReading;    // the reading of a line expanded as it runs
-  Text m_caseText;              // the expanded line in its written case, as CaseLine views it
-  bool m_lineText = false;      // WorkLine and CaseLine hold the line being executed
-  bool m_statusWindow = false;  // SSWnd, as last read
+  LineReading m_textReading;  // the reading of a line expanded as it runs
+  Text m_caseText;            // the expanded line in its written case, as CaseLine views it
+  bool m_lineText = false;    // WorkLine and CaseLine hold the line being executed
+  RunPhase m_phase = RunPhase::Idle;
+  RunOptions m_options;
   std::optional<WindowState> m_savedEditorState;  // taken before minimising
   std::uint64_t m_statements = 0;
   RunOutcome m_outcome = RunOutcome::Ended;

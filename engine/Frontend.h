@@ -1,27 +1,36 @@
-// What the engine asks of the program that drives it: the editor window, or
-// the plain drivers of the runner and the stand-alone runtime.
+// The phases and options of a run, and what the engine asks of the program that drives it:
+// the editor window, or the plain drivers of the runner and the stand-alone runtime.
 #pragma once
 
 #include "host/Host.h"
-#include "host/Text.h"
 
 namespace wendro {
 
-// The phases of a run, as the run moves through them.
-enum class RunPhase { Preprocessing, Running, Ending };
+// The phases of a run, as the engine moves through them.
+enum class RunPhase {
+  Idle,           // no run in progress: before the first run, and from EndRun step 4 on
+  Preprocessing,  // from StartRun step 2: the editor's text becomes the program store
+  Running,        // the lines of the store run
+  Paused,         // stopped before a statement, to go on from there
+  Ending,         // EndRun, up to its step 4
+};
+inline constexpr int kRunPhaseCount = static_cast<int>(RunPhase::Ending) + 1;
+
+// Whether a run in [phase] is in progress: from StartRun step 2 until EndRun step 4, a pause
+// included, as the caption of RUN shows.
+constexpr bool inProgress(RunPhase phase) { return phase != RunPhase::Idle; }
+
+// The run options: the menu entries Formin, Endmessage and SSWnd of the editor; set once by
+// the runner and the stand-alone runtime.
+struct RunOptions {
+  bool minimiseWhileRunning = false;  // Formin: read as a run starts and as it ends
+  bool endMessage = false;            // Endmessage: read as a run ends
+  bool statusWindow = false;          // SSWnd: the status window is refreshed before each statement
+};
 
 class RunFrontend {
  public:
   virtual ~RunFrontend() = default;
-
-  // The caption of RUN, the only record of whether a run is in progress.
-  virtual Text runCaption() const = 0;
-  virtual void setRunCaption(const Text& caption) = 0;
-
-  // The run options: Formin, Endmessage, SSWnd.
-  virtual bool minimiseWhileRunning() const = 0;
-  virtual bool endMessage() const = 0;
-  virtual bool statusWindow() const = 0;
 
   // The editor window's state, saved before it is minimised for a run.
   virtual WindowState editorState() = 0;
@@ -30,34 +39,22 @@ class RunFrontend {
   // Refreshes the status window before a statement (only while SSWnd is on).
   virtual void refreshStatus() = 0;
 
-  // Called as a run enters [phase]: after the first yield, before the final store is
-  // written, and as EndRun starts.
+  // Called as a run enters [phase]: Preprocessing before the first yield, Running before the
+  // final store is written, Ending as EndRun starts and Idle at its step 4.
   virtual void phaseChanged(RunPhase) {}
 
   // Called by EndRun just before the output windows are closed.
   virtual void runEnding() {}
 };
 
-// A driver without an editor window: the caption and options are plain
-// values, the editor state is remembered only.
+// A driver without an editor window: the editor state is remembered only.
 class PlainFrontend : public RunFrontend {
  public:
-  Text runCaption() const override { return m_caption; }
-  void setRunCaption(const Text& caption) override { m_caption = caption; }
-  bool minimiseWhileRunning() const override { return m_minimise; }
-  bool endMessage() const override { return m_endMessage; }
-  bool statusWindow() const override { return false; }
   WindowState editorState() override { return m_state; }
   void setEditorState(WindowState state) override { m_state = state; }
   void refreshStatus() override {}
 
-  void setEndMessage(bool on) { m_endMessage = on; }
-  void setMinimiseWhileRunning(bool on) { m_minimise = on; }
-
  private:
-  Text m_caption = u"開始 (&S)";
-  bool m_minimise = false;
-  bool m_endMessage = false;
   WindowState m_state = WindowState::Normal;
 };
 

@@ -35,9 +35,10 @@ RULES = {
 }
 
 # Headers a folder may include although a rule above forbids their folder: the builder's
-# texts, which the editor shows too.
+# texts, which the editor shows too, and the reader of lines typed on the terminal, from which
+# a headless editor takes its commands as the terminal's boxes take their answers.
 ALLOWED = {
-    "editor": ['"standalone/StandaloneMessages.h"'],
+    "editor": ['"standalone/StandaloneMessages.h"', '"host/terminal/TerminalInput.h"'],
     "reference": ['"editor/EditorTexts.h"', '"standalone/StandaloneMessages.h"'],
 }
 

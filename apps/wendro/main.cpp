@@ -133,7 +133,7 @@ class RunnerFrontend : public PlainFrontend {
 
  private:
   DesktopHost& m_desktop;
-  std::chrono::steady_clock::time_point m_entered[3];
+  std::chrono::steady_clock::time_point m_entered[kRunPhaseCount];
 };
 
 int run(const Options& options, const char* programName) {
@@ -151,8 +151,8 @@ int run(const Options& options, const char* programName) {
     return 2;
   }
   RunnerFrontend frontend(*desktop);
-  frontend.setEndMessage(options.endMessage);
   Engine engine = makeEngine(desktop->host(), frontend);
+  engine.setRunOptions({.endMessage = options.endMessage});
   engine.state().ErrorMode = static_cast<std::int16_t>(options.errorMode);
   engine.state().CommandLineText = fromUtf8(options.commandLine);
 

@@ -32,7 +32,6 @@ class BoundedFrontend : public PlainFrontend {
  public:
   static constexpr int kStatements = 4000;
 
-  bool statusWindow() const override { return true; }
   void refreshStatus() override {
     if (++m_statements > kStatements) engine->state().StopFlag = kTrue;
   }
@@ -54,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   BoundedFrontend frontend;
   Engine engine = makeEngine(host, frontend);
   frontend.engine = &engine;
+  engine.setRunOptions({.statusWindow = true});
   // The first byte chooses the error mode: show or stop. (Ignoring failures
   // would let a long loop of failing lines run without a statement to count.)
   engine.state().ErrorMode = data[0] % 2 == 0 ? 0 : 2;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "host/terminal/TerminalInput.h"
+
 namespace wendro {
 namespace {
 
@@ -37,17 +39,7 @@ void TerminalDialogs::print(const Text& title, const Text& text) {
 
 std::optional<std::string> TerminalDialogs::readLine() {
   std::fflush(m_output);
-  std::string line;
-  int c = 0;
-  bool any = false;
-  while ((c = std::fgetc(m_input)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
-  }
-  if (!any) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+  return readInputLine(m_input);
 }
 
 Answer TerminalDialogs::messageBox(const Text& text, const Text& title, Buttons buttons, Icon,

@@ -9,6 +9,7 @@ Answer FakeDialogs::messageBox(const Text& text, const Text& title, Buttons butt
                                Answer defaultButton) {
   boxes.push_back({text, title, buttons, icon, defaultButton});
   if (locksHeld && *locksHeld > 0) ++boxesWhileLocked;
+  actWhileOpen();
   if (buttons == Buttons::Ok) return Answer::Ok;
   if (answers.empty()) return defaultButton;
   const Answer answer = answers.front();
@@ -18,10 +19,16 @@ Answer FakeDialogs::messageBox(const Text& text, const Text& title, Buttons butt
 
 std::optional<Text> FakeDialogs::inputBox(const Text& prompt, const Text&, const Text&) {
   prompts.push_back(prompt);
+  actWhileOpen();
   if (inputs.empty()) return std::nullopt;
   std::optional<Text> answer = inputs.front();
   inputs.pop_front();
   return answer;
+}
+
+// A copy acts, so that what it does may replace or clear whileOpen.
+void FakeDialogs::actWhileOpen() {
+  if (const std::function<void()> act = whileOpen) act();
 }
 
 void FakeWindows::yield() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ class FakeDialogs : public Dialogs {
   std::deque<Answer> answers;              // answers to Yes/No boxes; default when empty
   std::deque<std::optional<Text>> inputs;  // answers to input boxes; Cancel when empty
   std::vector<Text> prompts;               // every input box's prompt
+  std::function<void()> whileOpen;         // what the user does while each box is open
+
+ private:
+  void actWhileOpen();
 };
 
 class FakeWindows : public Windows {

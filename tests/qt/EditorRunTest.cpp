@@ -23,6 +23,14 @@ namespace {
 // The editor that the actions run at the engine's yields act on.
 EditorWindow* g_editor = nullptr;
 bool g_minimisedDuringRun = false;
+// The caption of RUN, and whether a run is in progress, where the editor was looked at.
+QStringList g_looks;
+
+void lookAtRun(const char* where) {
+  g_looks << QLatin1String(where) + QLatin1Char(' ') + g_editor->action("RUN")->text() +
+                 (g_editor->engine().running() ? QStringLiteral(" running")
+                                               : QStringLiteral(" idle"));
+}
 
 QString storeValue(const QString& folder, const char* key) {
   QSettings store(settingsFile(folder), QSettings::IniFormat);
@@ -51,6 +59,8 @@ class EditorRunTest : public QObject {
 
   void menusAreThoseOfTheSystem();
   void runCaptionsAndEndMessage();
+  void runCaptionFollowsThePhase();
+  void optionsToggledDuringARunReachTheEngine();
   void runMinimisesTheEditorWhenAsked();
   void newDuringARunStopsItFirst();
   void exitDuringARunStopsItFirst();
@@ -149,6 +159,72 @@ void EditorRunTest::runCaptionsAndEndMessage() {
   QCOMPARE(f.fake.dialogs.texts(), (std::vector<Text>{u"hello", u"実行終了", u"hello"}));
   // The run took the text of EDIT, as the store shows.
   QVERIFY(f.fake.files.store().find(u"msg(hello,title)") != Text::npos);
+}
+
+void EditorRunTest::runCaptionFollowsThePhase() {
+  const struct {
+    RunPhase phase;
+    const char* caption;
+  } captions[] = {{RunPhase::Idle, "実行"},
+                  {RunPhase::Preprocessing, "終了"},
+                  {RunPhase::Running, "終了"},
+                  {RunPhase::Paused, "終了"},
+                  {RunPhase::Ending, "終了"}};
+  static_assert(std::size(captions) == kRunPhaseCount);
+  for (const auto& c : captions) {
+    QCOMPARE(toQString(runCaption(c.phase)), QString::fromUtf8(c.caption));
+  }
+  // Seen from inside two runs: at the first yield, in the program's box, in the end message.
+  EditorFixture f;
+  g_editor = f.editor.get();
+  g_looks.clear();
+  lookAtRun("before");
+  f.editor->setProgramText(u"msg(inside,t)\r\n");
+  f.fake.dialogs.whileOpen = [&f] {
+    lookAtRun(f.fake.dialogs.boxes.back().text == u"inside" ? "box" : "end message");
+  };
+  for (int run = 0; run < 2; ++run) {
+    f.fake.windows.atYield = {[](HostEvents&) { lookAtRun("first yield"); }};
+    f.trigger("RUN");
+    lookAtRun("after");
+  }
+  const QStringList once = {"first yield 終了 running", "box 終了 running", "end message 実行 idle",
+                            "after 実行 idle"};
+  QCOMPARE(g_looks, QStringList{"before 開始 (&S) idle"} + once + once);
+}
+
+void EditorRunTest::optionsToggledDuringARunReachTheEngine() {
+  EditorFixture f;
+  g_editor = f.editor.get();
+  QVERIFY(f.editor->engine().runOptions().minimiseWhileRunning);
+  QVERIFY(f.editor->engine().runOptions().endMessage);
+  QVERIFY(!f.editor->engine().runOptions().statusWindow);
+  f.editor->setProgramText(u"a=1\r\nmsg(box,t)\r\nb=2\r\nc=3\r\n");
+  bool minimised = false;
+  bool refreshedBefore = true;
+  f.fake.dialogs.whileOpen = [&] {
+    f.fake.dialogs.whileOpen = nullptr;
+    minimised = f.editor->isMinimized();
+    refreshedBefore = !f.editor->statusWindow().content().empty();
+    for (const char* entry : {"SSWnd", "Endmessage", "Formin"}) f.editor->action(entry)->trigger();
+    const RunOptions options = f.editor->engine().runOptions();
+    QVERIFY(options.statusWindow && !options.endMessage && !options.minimiseWhileRunning);
+  };
+  f.trigger("RUN");
+  QVERIFY(minimised);
+  QVERIFY(!refreshedBefore);
+  // The status window was refreshed before each statement after the box; no end message; the
+  // editor is left minimised, Formin being off as the run ended.
+  const Text shown = f.editor->statusWindow().content();
+  QVERIFY(shown.starts_with(u"a=1\rb=2\rc=\r"));
+  QVERIFY(shown.ends_with(u"\rline: 5"));
+  QCOMPARE(f.fake.dialogs.texts(), (std::vector<Text>{u"box"}));
+  QVERIFY(f.editor->isMinimized());
+  // Loaded settings reach the engine too.
+  f.editor->close();
+  EditorFixture again;
+  QVERIFY(!again.editor->engine().runOptions().minimiseWhileRunning);
+  QVERIFY(!again.editor->engine().runOptions().endMessage);
 }
 
 void EditorRunTest::runMinimisesTheEditorWhenAsked() {

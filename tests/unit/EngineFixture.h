@@ -9,10 +9,11 @@
 
 namespace wendro::testing {
 
-// Keeps the variables as they were when the run ended, before EndRun
-// empties them.
+// Keeps the phases the run went through, and the variables as they were when the run ended,
+// before EndRun empties them.
 class CapturingFrontend : public PlainFrontend {
  public:
+  void phaseChanged(RunPhase phase) override { phases.push_back(phase); }
   void runEnding() override {
     if (!engine) return;
     for (int slot = 1; slot <= kVariableCount; ++slot) {
@@ -20,6 +21,7 @@ class CapturingFrontend : public PlainFrontend {
     }
   }
   Engine* engine = nullptr;
+  std::vector<RunPhase> phases;
   std::array<Text, kVariableCount + 1> variables;
 };
 

@@ -161,7 +161,10 @@ class WatchingFrontend : public PlainFrontend {
   WatchingFrontend(FakeDialogs& dialogs, Outcome& outcome, bool watch)
       : m_dialogs(dialogs), m_outcome(outcome), m_watch(watch) {}
 
-  bool statusWindow() const override { return m_watch && m_dialogs.boxes.size() % 3 != 1; }
+  // Sets the status window as the boxes shown so far have switched it.
+  void switchStatus() {
+    engine->setRunOptions({.statusWindow = m_watch && m_dialogs.boxes.size() % 3 != 1});
+  }
   void refreshStatus() override { snapshot(u"status"); }
   void runEnding() override { snapshot(u"end"); }
 
@@ -197,6 +200,8 @@ Outcome runOnce(const Text& program, bool fastPaths, bool runtime, int mode, boo
   policy.fastPaths = fastPaths;
   Engine engine = makeEngine(host, frontend, policy);
   frontend.engine = &engine;
+  frontend.switchStatus();
+  fake.dialogs.whileOpen = [&frontend] { frontend.switchStatus(); };
   engine.state().ErrorMode = static_cast<std::int16_t>(runtime ? 2 : mode);
   try {
     if (runtime) {

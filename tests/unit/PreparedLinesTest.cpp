@@ -143,26 +143,22 @@ TEST_F(PreparedStatementTest, TheStandaloneRuntimesFormsArePreparedToo) {
 // that run through their prepared operations included, and shows the texts of kept numbers.
 class StatusFrontend : public CapturingFrontend {
  public:
-  explicit StatusFrontend(const FakeDialogs& dialogs) : m_dialogs(dialogs) {}
-  bool statusWindow() const override { return afterABox ? !m_dialogs.boxes.empty() : true; }
   void refreshStatus() override {
     const RunState& s = engine->state();
     refreshes.push_back(ascii(std::to_string(s.LineNo)) + u":" + s.Variables[1].text() + u"|" +
                         s.Variables[9].text());
   }
-  // On from the start, or only once a box has been shown.
-  bool afterABox = false;
   std::vector<Text> refreshes;
-
- private:
-  const FakeDialogs& m_dialogs;
 };
 
 class StatusWindowTest : public ::testing::Test {
  protected:
-  StatusWindowTest() { frontend.engine = &engine; }
+  StatusWindowTest() {
+    frontend.engine = &engine;
+    engine.setRunOptions({.statusWindow = true});
+  }
   FakeHost fake;
-  StatusFrontend frontend{fake.dialogs};
+  StatusFrontend frontend;
   Engine engine = makeEngine(fake.host, frontend);
 };
 
@@ -173,9 +169,10 @@ TEST_F(StatusWindowTest, RefreshedBeforeEveryStatementWithTheValuesAsTexts) {
                                u"8: 6|2", u"8: 7|2", u"8: 7|2", u"8: 7|2"}));
 }
 
-// The option can change only while the run waits for a box: it is read again after one.
+// The option can change only while the run waits for a box: the statements after it see it.
 TEST_F(StatusWindowTest, SwitchedOnWhileABoxIsOpen) {
-  frontend.afterABox = true;
+  engine.setRunOptions({});
+  fake.dialogs.whileOpen = [this] { engine.setRunOptions({.statusWindow = true}); };
   fake.dialogs.answers = {Answer::No};
   engine.StartRun(u"go/(i=1,2,1)\r\na+1\r\n/back\r\n/bp\r\ngo/(i=1,2,1)\r\na+1\r\n/back\r\n");
   EXPECT_EQ(frontend.refreshes, (std::vector<Text>{u"6: 2|2", u"8: 2|1", u"8: 3|2"}));

@@ -100,7 +100,7 @@ TEST(RandomPrograms, EveryRunEndsWithTheRunStateEmpty) {
     for (int i = 0; i < pieces; ++i) program += kPieces[random() % std::size(kPieces)];
     engine.StartRun(program);
     const RunState& s = engine.state();
-    ASSERT_EQ(frontend.runCaption(), message::kCaptionIdle) << toUtf8(program);
+    ASSERT_EQ(engine.phase(), RunPhase::Idle) << toUtf8(program);
     ASSERT_EQ(s.StopFlag, kFalse) << toUtf8(program);
     ASSERT_EQ(s.IfState, kIfNone) << toUtf8(program);
     ASSERT_FALSE(s.loopOpen()) << toUtf8(program);

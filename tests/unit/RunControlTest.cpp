@@ -18,7 +18,9 @@ TEST_F(RunControlTest, EmptyProgramRunsTwoEmptyLines) {
   EXPECT_EQ(fake.files.writes, 3);
   EXPECT_EQ(fake.files.reads, 3);
   EXPECT_EQ(fake.files.store(), u"\r\r\n");
-  EXPECT_EQ(frontend.runCaption(), message::kCaptionIdle);
+  EXPECT_FALSE(engine.running());
+  EXPECT_EQ(frontend.phases, (std::vector<RunPhase>{RunPhase::Preprocessing, RunPhase::Running,
+                                                    RunPhase::Ending, RunPhase::Idle}));
 }
 
 TEST_F(RunControlTest, FirstStatementIsLineTwo) {
@@ -38,8 +40,7 @@ TEST_F(RunControlTest, EndRunClearsTheRunStateInOrder) {
 }
 
 TEST_F(RunControlTest, EndMessageAndEditorStateFollowTheOptions) {
-  frontend.setEndMessage(true);
-  frontend.setMinimiseWhileRunning(true);
+  engine.setRunOptions({.minimiseWhileRunning = true, .endMessage = true});
   frontend.setEditorState(WindowState::Maximised);
   run(u"bell\r\n");
   ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
@@ -49,8 +50,7 @@ TEST_F(RunControlTest, EndMessageAndEditorStateFollowTheOptions) {
 }
 
 TEST_F(RunControlTest, PreprocessorFailureEndsTheRunWithoutTouchingTheEditor) {
-  frontend.setEndMessage(true);
-  frontend.setMinimiseWhileRunning(true);
+  engine.setRunOptions({.minimiseWhileRunning = true, .endMessage = true});
   run(u"/* open\r\n");
   EXPECT_EQ(messages(),
             (std::vector<Text>{Text(message::kCommentEndMissing), Text(message::kEndOfRun)}));
@@ -160,11 +160,79 @@ TEST_F(RunControlTest, RestartStartsANewCopyMinimisedAndEndsAtOnce) {
 }
 
 TEST_F(RunControlTest, RunChosenDuringARunOnlyAsksItToStop) {
-  frontend.setRunCaption(Text(message::kCaptionRunning));
-  engine.StartRun(u"msg(x,t)\r\n");
-  EXPECT_EQ(state().StopFlag, kTrue);
-  EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(fake.files.writes, 0);
+  // RUN is chosen while the first box is open.
+  int writesBefore = -1;
+  fake.dialogs.whileOpen = [&] {
+    fake.dialogs.whileOpen = nullptr;
+    writesBefore = fake.files.writes;
+    engine.StartRun(u"msg(z,t)\r\n");
+    EXPECT_EQ(state().StopFlag, kTrue);
+    EXPECT_EQ(fake.files.writes, writesBefore);
+  };
+  engine.StartRun(u"msg(x,t)\r\nmsg(y,t)\r\n");
+  EXPECT_EQ(messages(), (std::vector<Text>{u"x"}));
+  EXPECT_EQ(fake.files.writes, 3);
+  EXPECT_EQ(writesBefore, 3);
+  EXPECT_EQ(state().StopFlag, kFalse);
+}
+
+// What a program could see of the run at a yield or a box: where, running(), the phase.
+struct Seen {
+  const char* where;
+  bool running;
+  RunPhase phase;
+};
+Engine* g_watched = nullptr;
+std::vector<Seen> g_seen;
+
+void look(const char* where) {
+  g_seen.push_back({where, g_watched->running(), g_watched->phase()});
+}
+
+// A run is in progress from its first yield until EndRun step 4: the driver is told each phase
+// as the run enters it, and running() says the same at every point a program can look from.
+TEST_F(RunControlTest, RunningFromTheFirstYieldToEndRunStepFour) {
+  g_watched = &engine;
+  g_seen.clear();
+  fake.windows.atYield = {[](HostEvents&) { look("first yield"); },
+                          [](HostEvents&) { look("timer"); }};
+  fake.dialogs.whileOpen = [this] { look(fake.dialogs.boxes.back().text == u"x" ? "msg" : "end"); };
+  engine.setRunOptions({.endMessage = true});
+  EXPECT_FALSE(engine.running());
+  EXPECT_EQ(engine.phase(), RunPhase::Idle);
+  run(u"msg(x,t)\r\ntimer(1)\r\n");
+  const Seen expected[] = {{"first yield", true, RunPhase::Preprocessing},
+                           {"msg", true, RunPhase::Running},
+                           {"timer", true, RunPhase::Running},
+                           {"end", false, RunPhase::Idle}};
+  ASSERT_EQ(g_seen.size(), std::size(expected));
+  for (size_t i = 0; i < g_seen.size(); ++i) {
+    EXPECT_STREQ(g_seen[i].where, expected[i].where);
+    EXPECT_EQ(g_seen[i].running, expected[i].running) << g_seen[i].where;
+    EXPECT_EQ(g_seen[i].phase, expected[i].phase) << g_seen[i].where;
+  }
+  EXPECT_FALSE(engine.running());
+  EXPECT_EQ(frontend.phases, (std::vector<RunPhase>{RunPhase::Preprocessing, RunPhase::Running,
+                                                    RunPhase::Ending, RunPhase::Idle}));
+  // A preprocessor's message ends the run without its lines.
+  frontend.phases.clear();
+  run(u"/* open\r\n");
+  EXPECT_EQ(frontend.phases,
+            (std::vector<RunPhase>{RunPhase::Preprocessing, RunPhase::Ending, RunPhase::Idle}));
+  g_watched = nullptr;
+}
+
+TEST(RunPhase, EveryPhaseButIdleIsARunInProgress) {
+  const struct {
+    RunPhase phase;
+    bool inProgress;
+  } cases[] = {{RunPhase::Idle, false},
+               {RunPhase::Preprocessing, true},
+               {RunPhase::Running, true},
+               {RunPhase::Paused, true},
+               {RunPhase::Ending, true}};
+  static_assert(std::size(cases) == kRunPhaseCount);
+  for (const auto& c : cases) EXPECT_EQ(inProgress(c.phase), c.inProgress);
 }
 
 TEST_F(RunControlTest, ReportErrorLayoutsAndModes) {
@@ -234,7 +302,8 @@ TEST_F(RunControlTest, UnwritableStoreEndsTheRun) {
   run(u"bell\r\n");
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find(message::kStoreNotWritten), Text::npos);
-  EXPECT_EQ(frontend.runCaption(), message::kCaptionIdle);
+  EXPECT_FALSE(engine.running());
+  EXPECT_EQ(frontend.phases.back(), RunPhase::Idle);
 }
 
 TEST_F(RunControlTest, StandaloneRunsSystemStatementsAndFailsInvalidLines) {

@@ -10,12 +10,63 @@
 #include "fake/FakeHost.h"
 #include "host/log/EventLog.h"
 #include "host/posix/PosixClock.h"
+#include "host/terminal/TerminalClicks.h"
 #include "host/terminal/TerminalDialogs.h"
 #include "host/terminal/TerminalFileDialogs.h"
+#include "host/terminal/TerminalInput.h"
 #include "unit/ScratchFolder.h"
 
 namespace wendro {
 namespace {
+
+// Every line that [input] gives, read to its end; "<end>" for the end of input.
+std::vector<std::string> linesOf(std::string input) {
+  std::FILE* in = fmemopen(input.data(), input.size(), "r");
+  std::vector<std::string> lines;
+  for (;;) {
+    const std::optional<std::string> line = readInputLine(in);
+    lines.push_back(line.value_or("<end>"));
+    if (!line) break;
+  }
+  std::fclose(in);
+  return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(TerminalInput, ReadsLinesWithoutTheirEndsAndTellsTheEndOfInput) {
+  const struct {
+    std::string input;
+    Lines lines;
+  } cases[] = {
+      {"", {"<end>"}},
+      {"one\n", {"one", "<end>"}},
+      {"one\r\ntwo\n", {"one", "two", "<end>"}},
+      // A blank line is a line; a last line may end at the end of input, its CR still dropped.
+      {"\n\r\n", {"", "", "<end>"}},
+      {"last", {"last", "<end>"}},
+      {"last\r", {"last", "<end>"}},
+      // Only the CR before the line end goes: one inside the line, or a second one, stays.
+      {"a\rb\n", {"a\rb", "<end>"}},
+      {"a\r\r\n", {"a\r", "<end>"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(linesOf(c.input), c.lines) << c.input;
+}
+
+TEST(TerminalClicks, ClickTheWindowTypedOrTheOneAwaited) {
+  std::string input = "2\r\n\n4\n3";
+  std::FILE* in = fmemopen(input.data(), input.size(), "r");
+  std::FILE* out = std::tmpfile();
+  TerminalClicks clicks(in, out);
+  const WindowId awaited = WindowId::Stage;
+  EXPECT_EQ(clicks.next(awaited), WindowId::Picture);
+  EXPECT_EQ(clicks.next(awaited), awaited);
+  EXPECT_EQ(clicks.next(awaited), awaited);
+  EXPECT_EQ(clicks.next(awaited), WindowId::TextWindow);
+  EXPECT_EQ(clicks.next(WindowId::Picture), WindowId::Picture);
+  std::fclose(in);
+  std::fclose(out);
+}
 
 // Answers a box with [buttons] from the terminal input [input].
 Answer answerFrom(const std::string& input, Buttons buttons, Answer defaultButton) {

@@ -1,0 +1,141 @@
+// The program being edited and its file commands.
+#include "editor/EditedProgram.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+#include "editor/EditorTexts.h"
+#include "editor/ProgramFiles.h"
+#include "engine/Messages.h"
+#include "engine/Numbers.h"
+#include "host/qt/QtText.h"
+
+namespace wendro {
+namespace {
+
+namespace text = editor_text;
+
+// A chosen path as an absolute native one, taken before the current folder can change.
+std::string nativePath(const Text& path) {
+  return QFileInfo(toQString(path)).absoluteFilePath().toStdString();
+}
+
+}  // namespace
+
+EditedProgram::EditedProgram(QWidget& window, ProgramEdit& edit, Dialogs& dialogs,
+                             FileDialogs& fileDialogs)
+    : m_window(window), m_edit(edit), m_dialogs(dialogs), m_fileDialogs(fileDialogs) {
+  m_editing =
+      QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [this] { m_changed = true; });
+}
+
+EditedProgram::~EditedProgram() { QObject::disconnect(m_editing); }
+
+void EditedProgram::setCaption(const Text& caption) { m_window.setWindowTitle(toQString(caption)); }
+
+void EditedProgram::message(const Text& shown, Icon icon) {
+  m_dialogs.messageBox(shown, Text(message::kEditorTitle), Buttons::Ok, icon, Answer::Ok);
+}
+
+bool EditedProgram::keepChangedText() { return !m_changed || ConfirmSave(); }
+
+bool EditedProgram::ConfirmSave() {
+  const Answer answer = m_dialogs.messageBox(Text(text::kSaveQuestion), Text(message::kRunTitle),
+                                             Buttons::YesNoCancel, Icon::None, Answer::Yes);
+  if (answer == Answer::Cancel) return false;
+  if (answer == Answer::No) return true;
+  return m_currentPath.empty() ? SaveAs() : Save();
+}
+
+bool EditedProgram::keepTextOnClose() {
+  if (!m_changed) return true;
+  const Answer answer = m_dialogs.messageBox(Text(text::kSaveQuestion), Text(message::kRunTitle),
+                                             Buttons::YesNo, Icon::None, Answer::Yes);
+  return answer != Answer::Yes || (m_currentPath.empty() ? SaveAs() : Save());
+}
+
+void EditedProgram::NewFile() {
+  if (!keepChangedText()) return;
+  setCaption(Text(text::kCaptionNew));
+  m_currentPath.clear();
+  m_currentFile.clear();
+  m_edit.setProgramText(Text());
+  m_changed = false;
+}
+
+void EditedProgram::Open() {
+  if (!keepChangedText()) return;
+  const std::optional<Text> chosen =
+      m_fileDialogs.chooseFile(FileDialogKind::Open, Text(text::kProgramFilter), 2);
+  if (chosen) load(*chosen);
+}
+
+void EditedProgram::load(const Text& path) { load(path, nativePath(path)); }
+
+void EditedProgram::load(const Text& path, const std::string& native) {
+  Text reason;
+  if (const std::optional<Text> loaded = ReadProgramFile(native, reason)) {
+    takeFile(path, native, *loaded);
+    return;
+  }
+  message(path + u"\r" + Text(text::kNotRead) + reason, Icon::Critical);
+}
+
+void EditedProgram::takeFile(const Text& path, const std::string& native, const Text& loaded) {
+  m_currentPath = path;
+  m_currentFile = native;
+  setCaption(path + Text(text::kCaptionTail));
+  m_edit.setProgramText(loaded);
+  m_changed = false;
+}
+
+std::optional<Text> EditedProgram::unstorableMessage(TextView tail) const {
+  const auto unstorable = findUnstorable(m_edit.programText());
+  if (!unstorable) return std::nullopt;
+  return numberText(static_cast<long>(unstorable->line)) + Text(text::kUnstorableLine) +
+         ascii(std::to_string(unstorable->column)) + Text(text::kUnstorableTail) +
+         unstorable->character + Text(text::kUnstorableEnd) + u"\r" + Text(tail);
+}
+
+bool EditedProgram::refuseUnstorable(TextView tail) {
+  const std::optional<Text> warning = unstorableMessage(tail);
+  if (warning) message(*warning, Icon::Exclamation);
+  return warning.has_value();
+}
+
+bool EditedProgram::writeProgram(const Text& shownPath, const std::string& native) {
+  const std::optional<Text> warning = unstorableMessage(text::kUnstorableSave);
+  if (warning && m_dialogs.messageBox(*warning, Text(message::kEditorTitle), Buttons::YesNo,
+                                      Icon::Exclamation, Answer::No) != Answer::Yes) {
+    return false;
+  }
+  Text reason;
+  if (!WriteProgramFile(native, m_edit.programText(), reason)) {
+    message(shownPath + u"\r" + Text(text::kNotSaved) + reason, Icon::Critical);
+    return false;
+  }
+  return true;
+}
+
+bool EditedProgram::Save() {
+  if (m_currentPath.empty()) return SaveAs();
+  if (!writeProgram(m_currentPath, m_currentFile)) return false;
+  m_changed = false;
+  return true;
+}
+
+bool EditedProgram::SaveAs() {
+  const std::optional<Text> chosen =
+      m_fileDialogs.chooseFile(FileDialogKind::Save, Text(text::kProgramFilter), 2);
+  if (!chosen) return false;
+  const std::string native = nativePath(*chosen);
+  // A failed write keeps the path, the caption and Changed as they were.
+  if (!writeProgram(*chosen, native)) return false;
+  m_currentPath = *chosen;
+  m_currentFile = native;
+  setCaption(m_currentPath + Text(text::kCaptionTail));
+  m_changed = false;
+  return true;
+}
+
+}  // namespace wendro

@@ -1,0 +1,73 @@
+// The program being edited: its file (CurrentPath), Changed, the caption that names it, and
+// the file commands that read and write it.
+#pragma once
+
+#include <QMetaObject>
+#include <optional>
+#include <string>
+
+#include "editor/ProgramEdit.h"
+#include "host/FileDialogs.h"
+#include "host/Host.h"
+
+class QWidget;
+
+namespace wendro {
+
+class EditedProgram {
+ public:
+  // The text is [edit]'s; the caption is [window]'s title.
+  EditedProgram(QWidget& window, ProgramEdit& edit, Dialogs& dialogs, FileDialogs& fileDialogs);
+  ~EditedProgram();
+  EditedProgram(const EditedProgram&) = delete;
+  EditedProgram& operator=(const EditedProgram&) = delete;
+
+  const Text& CurrentPath() const { return m_currentPath; }
+  bool Changed() const { return m_changed; }
+
+  // Asks whether to save the changed text. False when the operation that asked must stop:
+  // Cancel, or Yes and the text was not saved.
+  bool ConfirmSave();
+  // ConfirmSave when the text has changed; false when the operation must stop.
+  bool keepChangedText();
+  // As the window closes: asks, with Yes and No only, whether to save changed text. False when
+  // the answer was Yes and the text was not saved, so that the window stays open.
+  bool keepTextOnClose();
+
+  // NEWFILE, FILEOPEN, OVERWRITE, SAVEAS.
+  void NewFile();
+  void Open();
+  bool Save();
+  bool SaveAs();
+  // Opens [path], as chosen, dropped or given on the command line, from [native], where it is;
+  // or from where the current folder puts [path].
+  void load(const Text& path, const std::string& native);
+  void load(const Text& path);
+
+  // When the text holds a character that program files cannot hold, says where, with [tail]
+  // after it, and gives true.
+  bool refuseUnstorable(TextView tail);
+
+ private:
+  // Writes the text to [native]; false, after saying why, when it was not written.
+  bool writeProgram(const Text& shownPath, const std::string& native);
+  // The loaded file becomes the one edited.
+  void takeFile(const Text& path, const std::string& native, const Text& text);
+  // Where a character that program files cannot hold is, with [tail]; nothing when there is
+  // none.
+  std::optional<Text> unstorableMessage(TextView tail) const;
+  void setCaption(const Text& caption);
+  void message(const Text& text, Icon icon);
+
+  QWidget& m_window;
+  ProgramEdit& m_edit;
+  Dialogs& m_dialogs;
+  FileDialogs& m_fileDialogs;
+  QMetaObject::Connection m_editing;  // sets Changed
+
+  Text m_currentPath;         // CurrentPath: as chosen, dropped or given
+  std::string m_currentFile;  // the same file as an absolute native path
+  bool m_changed = false;     // Changed
+};
+
+}  // namespace wendro
