@@ -1,0 +1,26 @@
+// Music, wave sounds and the beep.
+#pragma once
+
+#include <optional>
+
+#include "host/Text.h"
+
+namespace wendro {
+
+// Music through media control strings, wave sounds and the beep.
+class Sound {
+ public:
+  static constexpr int kWaveWait = 0;
+  static constexpr int kWaveAsync = 1;
+  static constexpr int kWaveStop = 5;
+
+  virtual ~Sound() = default;
+  // Sends one media control command string; its result is never reported.
+  virtual void mciSend(const Text& command) = 0;
+  // Plays the wave file [path] with flags 0 (wait until it ends) or 1 (return
+  // at once); flags 5 with no path stops the sound that plays.
+  virtual void playWave(const std::optional<Text>& path, int flags) = 0;
+  virtual void beep() = 0;
+};
+
+}  // namespace wendro
