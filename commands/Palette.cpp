@@ -1,6 +1,8 @@
 // Colour numbers of the stage turned into colours.
 #include "commands/Palette.h"
 
+#include <cstddef>
+
 namespace wendro {
 
 Rgb paletteColour(int number) {
