@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "core/Failure.h"
+
 namespace wendro {
 
 Rgb paletteColour(int number) {

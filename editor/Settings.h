@@ -5,8 +5,8 @@
 #include <QSettings>
 #include <memory>
 
+#include "core/Text.h"
 #include "editor/EditorTexts.h"
-#include "host/Text.h"
 
 namespace wendro {
 

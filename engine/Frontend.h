@@ -2,8 +2,8 @@
 // the plain drivers of the runner and the stand-alone runtime.
 #pragma once
 
-#include "host/Host.h"
-#include "host/Text.h"
+#include "core/Text.h"
+#include "host/WindowTypes.h"
 
 namespace wendro {
 

@@ -4,7 +4,6 @@
 
 #include "engine/ProgramStore.h"
 #include "engine/RunState.h"
-#include "host/Host.h"
 
 namespace wendro {
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "host/Host.h"
-#include "host/Text.h"
+#include "core/Text.h"
+#include "host/WindowTypes.h"
 
 namespace wendro {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Text.h"
 #include "host/FileLock.h"
-#include "host/Text.h"
 #include "host/TextReader.h"
 
 namespace wendro {

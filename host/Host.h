@@ -6,13 +6,13 @@
 // outside world only through these parts.
 #pragma once
 
+#include "core/Failure.h"
+#include "core/Text.h"
 #include "host/Clock.h"
 #include "host/Dialogs.h"
-#include "host/Failure.h"
 #include "host/FileSystem.h"
 #include "host/Processes.h"
 #include "host/Sound.h"
-#include "host/Text.h"
 #include "host/Windows.h"
 
 namespace wendro {

@@ -1,7 +1,7 @@
 // Other programs, the file manager, power requests and the process's own end.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

@@ -1,7 +1,7 @@
 // A text file read one line at a time.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

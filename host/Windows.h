@@ -1,8 +1,8 @@
 // The output windows and the picture slots, as the engine and the statements reach them.
 #pragma once
 
+#include "core/Text.h"
 #include "host/HostEvents.h"
-#include "host/Text.h"
 #include "host/WindowTypes.h"
 
 namespace wendro {

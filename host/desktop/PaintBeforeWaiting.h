@@ -5,7 +5,7 @@
 // a wait may not have reached the screen yet.
 #pragma once
 
-#include "host/Host.h"
+#include "host/Clock.h"
 #include "host/desktop/LazyParts.h"
 
 namespace wendro {

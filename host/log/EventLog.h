@@ -7,8 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "host/Dialogs.h"
 #include "host/FileDialogs.h"
-#include "host/Host.h"
+#include "host/Processes.h"
+#include "host/Sound.h"
 
 namespace wendro {
 
