@@ -3,19 +3,18 @@
 // The host is split by concern (windows, dialogs, sound, files, processes,
 // clock) so that each part has one implementation per platform and the event
 // log can wrap just the parts it records. Engine and command code reach the
-// outside world only through these parts.
+// outside world only through these parts, and include the header of each part
+// they use.
 #pragma once
 
-#include "core/Failure.h"
-#include "core/Text.h"
-#include "host/Clock.h"
-#include "host/Dialogs.h"
-#include "host/FileSystem.h"
-#include "host/Processes.h"
-#include "host/Sound.h"
-#include "host/Windows.h"
-
 namespace wendro {
+
+class Windows;
+class Dialogs;
+class Sound;
+class FileSystem;
+class Processes;
+class Clock;
 
 struct Host {
   Windows& windows;
