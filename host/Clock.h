@@ -23,4 +23,18 @@ class Clock {
   virtual void reseedRandom() = 0;
 };
 
+// A clock that hands every call on to target(): a part that changes some calls overrides only
+// those.
+class ForwardingClock : public Clock {
+ public:
+  LocalTime now() override { return target().now(); }
+  void sleepMilliseconds(int milliseconds) override { target().sleepMilliseconds(milliseconds); }
+  float nextRandom() override { return target().nextRandom(); }
+  void reseedRandom() override { target().reseedRandom(); }
+
+ protected:
+  // The clock the calls go to, asked for at each call.
+  virtual Clock& target() = 0;
+};
+
 }  // namespace wendro

@@ -23,4 +23,22 @@ class Dialogs {
                                        const Text& defaultText) = 0;
 };
 
+// Boxes that hand every call on to target(): a part that changes some calls overrides only
+// those.
+class ForwardingDialogs : public Dialogs {
+ public:
+  Answer messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
+                    Answer defaultButton) override {
+    return target().messageBox(text, title, buttons, icon, defaultButton);
+  }
+  std::optional<Text> inputBox(const Text& prompt, const Text& title,
+                               const Text& defaultText) override {
+    return target().inputBox(prompt, title, defaultText);
+  }
+
+ protected:
+  // The boxes the calls go to, asked for at each call.
+  virtual Dialogs& target() = 0;
+};
+
 }  // namespace wendro

@@ -32,4 +32,18 @@ class FileDialogs {
   virtual std::optional<FontChoice> chooseFont() = 0;
 };
 
+// File dialogs that hand every call on to target(): a part that changes some calls overrides
+// only those.
+class ForwardingFileDialogs : public FileDialogs {
+ public:
+  std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) override {
+    return target().chooseFile(kind, filter, selected);
+  }
+  std::optional<FontChoice> chooseFont() override { return target().chooseFont(); }
+
+ protected:
+  // The dialogs the calls go to, asked for at each call.
+  virtual FileDialogs& target() = 0;
+};
+
 }  // namespace wendro

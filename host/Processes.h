@@ -24,4 +24,21 @@ class Processes {
   virtual Text commandLine() = 0;
 };
 
+// Processes that hand every call on to target(): a part that changes some calls overrides only
+// those.
+class ForwardingProcesses : public Processes {
+ public:
+  void start(const Text& commandLine, StartWindow window) override {
+    target().start(commandLine, window);
+  }
+  void openFolder(const Text& path) override { target().openFolder(path); }
+  void exitWindows(int flags) override { target().exitWindows(flags); }
+  void exitNow(int status) override { target().exitNow(status); }
+  Text commandLine() override { return target().commandLine(); }
+
+ protected:
+  // The processes the calls go to, asked for at each call.
+  virtual Processes& target() = 0;
+};
+
 }  // namespace wendro

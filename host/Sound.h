@@ -23,4 +23,24 @@ class Sound {
   virtual void beep() = 0;
 };
 
+// Sound that hands every request on to target(): a part that changes some requests overrides
+// only those. The requests have no answer, so a part with no sound to hand them to (the sound
+// part could not be loaded) drops them, as a machine without a sound card does.
+class ForwardingSound : public Sound {
+ public:
+  void mciSend(const Text& command) override {
+    if (Sound* sound = target()) sound->mciSend(command);
+  }
+  void playWave(const std::optional<Text>& path, int flags) override {
+    if (Sound* sound = target()) sound->playWave(path, flags);
+  }
+  void beep() override {
+    if (Sound* sound = target()) sound->beep();
+  }
+
+ protected:
+  // The sound the requests go to, asked for at each request; null drops them.
+  virtual Sound* target() = 0;
+};
+
 }  // namespace wendro

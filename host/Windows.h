@@ -85,4 +85,71 @@ class Windows {
   virtual void clearAllSlots() = 0;
 };
 
+// Windows that hand every call on to target(): a part that changes some calls (loading the
+// windows when they are first needed, say) overrides only those.
+class ForwardingWindows : public Windows {
+ public:
+  void setEventSink(HostEvents* sink) override { target().setEventSink(sink); }
+
+  void yield() override { target().yield(); }
+  void waitForClick(WindowId awaited) override { target().waitForClick(awaited); }
+
+  bool exists(WindowId window) const override { return target().exists(window); }
+  void destroy(WindowId window) override { target().destroy(window); }
+  bool isVisible(WindowId window) const override { return target().isVisible(window); }
+  void show(WindowId window) override { target().show(window); }
+  void hide(WindowId window) override { target().hide(window); }
+  void setWindowState(WindowId window, WindowState state) override {
+    target().setWindowState(window, state);
+  }
+  void moveTwips(WindowId window, double left, double top) override {
+    target().moveTwips(window, left, top);
+  }
+  void setWidthTwips(WindowId window, double width) override {
+    target().setWidthTwips(window, width);
+  }
+  void setHeightTwips(WindowId window, double height) override {
+    target().setHeightTwips(window, height);
+  }
+  double outerWidthTwips(WindowId window) override { return target().outerWidthTwips(window); }
+  double outerHeightTwips(WindowId window) override { return target().outerHeightTwips(window); }
+
+  double screenWidthTwips() override { return target().screenWidthTwips(); }
+  double screenHeightTwips() override { return target().screenHeightTwips(); }
+  double twipsPerPixelX() override { return target().twipsPerPixelX(); }
+  double twipsPerPixelY() override { return target().twipsPerPixelY(); }
+
+  void drawLine(double x1, double y1, double x2, double y2, Rgb colour) override {
+    target().drawLine(x1, y1, x2, y2, colour);
+  }
+  void drawBox(double x1, double y1, double x2, double y2, Rgb colour) override {
+    target().drawBox(x1, y1, x2, y2, colour);
+  }
+  void drawCircle(double x, double y, double radius, Rgb colour) override {
+    target().drawCircle(x, y, radius, colour);
+  }
+  void pointInBackColour(double x, double y) override { target().pointInBackColour(x, y); }
+  void printText(const Text& text) override { target().printText(text); }
+  PointF currentPosition() override { return target().currentPosition(); }
+  void setStageBackColour(Rgb colour) override { target().setStageBackColour(colour); }
+  void setStageTextColour(Rgb colour) override { target().setStageTextColour(colour); }
+  void setStageFontName(const Text& name) override { target().setStageFontName(name); }
+  void setStageFontSize(double points) override { target().setStageFontSize(points); }
+  void setPersistentDrawing(bool on) override { target().setPersistentDrawing(on); }
+  void paintPicture(int slot, double x, double y) override { target().paintPicture(slot, x, y); }
+
+  void setLabelText(const Text& text) override { target().setLabelText(text); }
+
+  void showSlotInPictureArea(int slot) override { target().showSlotInPictureArea(slot); }
+  void clearPictureArea() override { target().clearPictureArea(); }
+
+  void loadPicture(int slot, const Text& path) override { target().loadPicture(slot, path); }
+  void clearSlot(int slot) override { target().clearSlot(slot); }
+  void clearAllSlots() override { target().clearAllSlots(); }
+
+ protected:
+  // The windows the calls go to, asked for at each call.
+  virtual Windows& target() const = 0;
+};
+
 }  // namespace wendro

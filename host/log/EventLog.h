@@ -34,7 +34,7 @@ class EventLog {
 };
 
 // Dialogs that log each box with its answer.
-class LoggingDialogs : public Dialogs {
+class LoggingDialogs final : public ForwardingDialogs {
  public:
   LoggingDialogs(Dialogs& inner, EventLog& log) : m_inner(inner), m_log(log) {}
   Answer messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
@@ -43,24 +43,27 @@ class LoggingDialogs : public Dialogs {
                                const Text& defaultText) override;
 
  private:
+  Dialogs& target() override { return m_inner; }
+
   Dialogs& m_inner;
   EventLog& m_log;
 };
 
 // File dialogs that log each open and save dialog with its answer.
-class LoggingFileDialogs : public FileDialogs {
+class LoggingFileDialogs final : public ForwardingFileDialogs {
  public:
   LoggingFileDialogs(FileDialogs& inner, EventLog& log) : m_inner(inner), m_log(log) {}
   std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) override;
-  std::optional<FontChoice> chooseFont() override { return m_inner.chooseFont(); }
 
  private:
+  FileDialogs& target() override { return m_inner; }
+
   FileDialogs& m_inner;
   EventLog& m_log;
 };
 
 // Sound that logs each request before it is carried out.
-class LoggingSound : public Sound {
+class LoggingSound final : public ForwardingSound {
  public:
   LoggingSound(Sound& inner, EventLog& log) : m_inner(inner), m_log(log) {}
   void mciSend(const Text& command) override;
@@ -68,23 +71,25 @@ class LoggingSound : public Sound {
   void beep() override;
 
  private:
+  Sound* target() override { return &m_inner; }
+
   Sound& m_inner;
   EventLog& m_log;
 };
 
 // Processes that log each start, folder window and power request before it
 // is carried out; power requests are carried out only when [carryOutPower].
-class LoggingProcesses : public Processes {
+class LoggingProcesses final : public ForwardingProcesses {
  public:
   LoggingProcesses(Processes& inner, EventLog& log, bool carryOutPower)
       : m_inner(inner), m_log(log), m_carryOutPower(carryOutPower) {}
   void start(const Text& commandLine, StartWindow window) override;
   void openFolder(const Text& path) override;
   void exitWindows(int flags) override;
-  void exitNow(int status) override { m_inner.exitNow(status); }
-  Text commandLine() override { return m_inner.commandLine(); }
 
  private:
+  Processes& target() override { return m_inner; }
+
   Processes& m_inner;
   EventLog& m_log;
   bool m_carryOutPower;
