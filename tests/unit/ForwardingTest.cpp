@@ -91,36 +91,28 @@ class MockClock : public Clock {
   MOCK_METHOD(void, reseedRandom, (), (override));
 };
 
-// Forwarding parts that change nothing.
+// Forwarding parts that change nothing, handing their calls on to [inner].
+template <class Forwarding, class Interface>
+struct Unchanged : Forwarding {
+  explicit Unchanged(Interface& to) : inner(to) {}
+  Interface& target() override { return inner; }
+  Interface& inner;
+};
+using ToDialogs = Unchanged<ForwardingDialogs, Dialogs>;
+using ToFileDialogs = Unchanged<ForwardingFileDialogs, FileDialogs>;
+using ToProcesses = Unchanged<ForwardingProcesses, Processes>;
+using ToClock = Unchanged<ForwardingClock, Clock>;
+
+// The windows' target is asked for in their const calls too; sound's may be none.
 struct ToWindows : ForwardingWindows {
+  explicit ToWindows(Windows& to) : inner(to) {}
   Windows& target() const override { return inner; }
-  MockWindows& inner;
-  explicit ToWindows(MockWindows& to) : inner(to) {}
-};
-struct ToDialogs : ForwardingDialogs {
-  Dialogs& target() override { return inner; }
-  MockDialogs& inner;
-  explicit ToDialogs(MockDialogs& to) : inner(to) {}
-};
-struct ToFileDialogs : ForwardingFileDialogs {
-  FileDialogs& target() override { return inner; }
-  MockFileDialogs& inner;
-  explicit ToFileDialogs(MockFileDialogs& to) : inner(to) {}
+  Windows& inner;
 };
 struct ToSound : ForwardingSound {
+  explicit ToSound(Sound* to) : inner(to) {}
   Sound* target() override { return inner; }
-  MockSound* inner;
-  explicit ToSound(MockSound* to) : inner(to) {}
-};
-struct ToProcesses : ForwardingProcesses {
-  Processes& target() override { return inner; }
-  MockProcesses& inner;
-  explicit ToProcesses(MockProcesses& to) : inner(to) {}
-};
-struct ToClock : ForwardingClock {
-  Clock& target() override { return inner; }
-  MockClock& inner;
-  explicit ToClock(MockClock& to) : inner(to) {}
+  Sound* inner;
 };
 
 bool samePoint(PointF a, PointF b) { return a.x == b.x && a.y == b.y; }
