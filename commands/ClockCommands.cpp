@@ -3,9 +3,12 @@
 
 #include <cmath>
 
+#include "core/Failure.h"
 #include "engine/Engine.h"
 #include "engine/Numbers.h"
 #include "engine/Skeleton.h"
+#include "host/Clock.h"
+#include "host/Windows.h"
 
 namespace wendro {
 namespace {

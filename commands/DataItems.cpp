@@ -1,7 +1,7 @@
 // Items of a comma-separated data file.
 #include "commands/DataItems.h"
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 
 namespace wendro {
 

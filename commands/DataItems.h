@@ -1,8 +1,8 @@
 // Items of a comma-separated data file, as readfile sees them.
 #pragma once
 
-#include "host/Host.h"
-#include "host/Text.h"
+#include "core/Text.h"
+#include "host/TextReader.h"
 
 namespace wendro {
 

@@ -2,9 +2,11 @@
 #include "commands/DialogCommands.h"
 
 #include "commands/DataItems.h"
+#include "core/Failure.h"
 #include "engine/Engine.h"
 #include "engine/Numbers.h"
 #include "engine/Skeleton.h"
+#include "host/FileSystem.h"
 
 namespace wendro {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Skeleton.h"
+#include "host/FileSystem.h"
+#include "host/Processes.h"
 
 namespace wendro {
 namespace {

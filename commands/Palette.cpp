@@ -1,6 +1,10 @@
 // Colour numbers of the stage turned into colours.
 #include "commands/Palette.h"
 
+#include <cstddef>
+
+#include "core/Failure.h"
+
 namespace wendro {
 
 Rgb paletteColour(int number) {

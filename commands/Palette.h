@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "host/Host.h"
+#include "host/WindowTypes.h"
 
 namespace wendro {
 

@@ -1,9 +1,11 @@
 // The statements that play and stop MIDI music and wave sounds.
 #include "commands/SoundCommands.h"
 
+#include "core/Failure.h"
 #include "engine/Engine.h"
 #include "engine/Numbers.h"
 #include "engine/Skeleton.h"
+#include "host/Sound.h"
 
 namespace wendro {
 namespace {

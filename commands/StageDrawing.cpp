@@ -5,9 +5,12 @@
 #include <limits>
 
 #include "commands/Palette.h"
+#include "core/Failure.h"
 #include "engine/Engine.h"
 #include "engine/Numbers.h"
 #include "engine/Skeleton.h"
+#include "host/Sound.h"
+#include "host/Windows.h"
 
 namespace wendro {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "commands/Palette.h"
 #include "commands/WindowPlacement.h"
+#include "core/Failure.h"
 #include "engine/Engine.h"
 #include "engine/Numbers.h"
 #include "engine/Skeleton.h"

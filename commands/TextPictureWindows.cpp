@@ -3,6 +3,7 @@
 #include "commands/TextPictureWindows.h"
 
 #include "commands/WindowPlacement.h"
+#include "core/Failure.h"
 #include "engine/Engine.h"
 #include "engine/Numbers.h"
 #include "engine/Skeleton.h"

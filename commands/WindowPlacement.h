@@ -1,7 +1,7 @@
 // Pixel positions and sizes of the statements turned into twips.
 #pragma once
 
-#include "host/Host.h"
+#include "host/Windows.h"
 
 namespace wendro {
 

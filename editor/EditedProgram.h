@@ -7,8 +7,8 @@
 #include <string>
 
 #include "editor/ProgramEdit.h"
+#include "host/Dialogs.h"
 #include "host/FileDialogs.h"
-#include "host/Host.h"
 
 class QWidget;
 

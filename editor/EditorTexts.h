@@ -1,7 +1,7 @@
 // The editor's own texts: captions, menu entries, messages and titles.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro::editor_text {
 

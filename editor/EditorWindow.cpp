@@ -14,6 +14,9 @@
 #include "editor/Printout.h"
 #include "editor/ProgramFiles.h"
 #include "engine/Messages.h"
+#include "engine/Numbers.h"
+#include "host/FileSystem.h"
+#include "host/Windows.h"
 #include "host/qt/QtText.h"
 #include "host/qt/ScreenMeasures.h"
 

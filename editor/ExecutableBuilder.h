@@ -1,7 +1,7 @@
 // What the editor asks of the executable builder once it has checked the program.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

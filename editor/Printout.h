@@ -3,9 +3,9 @@
 
 #include <QPrinter>
 
+#include "core/Text.h"
+#include "host/Dialogs.h"
 #include "host/FileDialogs.h"
-#include "host/Host.h"
-#include "host/Text.h"
 
 namespace wendro {
 

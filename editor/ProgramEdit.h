@@ -4,8 +4,8 @@
 
 #include <QPlainTextEdit>
 
+#include "core/Text.h"
 #include "host/FileDialogs.h"
-#include "host/Text.h"
 
 class QMimeData;
 

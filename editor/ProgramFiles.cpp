@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/Failure.h"
 #include "editor/EditorTexts.h"
 #include "engine/ErrorReporter.h"
 #include "engine/Messages.h"
 #include "host/Cp932.h"
-#include "host/Failure.h"
 #include "host/ProgramFile.h"
 #include "host/qt/QtText.h"
 

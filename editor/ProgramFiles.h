@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/Host.h"
-#include "host/Text.h"
+#include "core/Text.h"
+#include "host/Dialogs.h"
 
 namespace wendro {
 

@@ -5,7 +5,8 @@
 #include <QSettings>
 #include <memory>
 
-#include "host/Text.h"
+#include "core/Text.h"
+#include "editor/EditorTexts.h"
 
 namespace wendro {
 

@@ -11,6 +11,7 @@
 #include "editor/InputCommands.h"
 #include "editor/LogoWindows.h"
 #include "editor/ProgramFiles.h"
+#include "host/FileSystem.h"
 #include "host/qt/QtText.h"
 #include "standalone/StandaloneMessages.h"
 

@@ -1,10 +1,10 @@
 // Start-up of the editor: the command line, the splash, the runtime file, the editor window.
 #pragma once
 
+#include "core/Text.h"
 #include "editor/ExecutableBuilder.h"
 #include "host/FileDialogs.h"
 #include "host/Host.h"
-#include "host/Text.h"
 
 namespace wendro {
 

@@ -1,6 +1,7 @@
 // The conditional block: if/, /elseif, /elseall and /endif over IfState.
 #include "engine/BlockStatements.h"
 
+#include "core/Failure.h"
 #include "engine/CatchFailure.h"
 #include "engine/Condition.h"
 #include "engine/Engine.h"

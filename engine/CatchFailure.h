@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 
 namespace wendro {
 

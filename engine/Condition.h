@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "core/Text.h"
 #include "engine/PreparedOperand.h"
 #include "engine/RunState.h"
-#include "host/Text.h"
 
 namespace wendro {
 

@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "core/Failure.h"
 #include "engine/BlockStatements.h"
 #include "engine/CatchFailure.h"
 #include "engine/EngineStatements.h"
@@ -14,6 +15,8 @@
 #include "engine/ProgramStore.h"
 #include "engine/Skeleton.h"
 #include "engine/TextCase.h"
+#include "host/Sound.h"
+#include "host/Windows.h"
 
 namespace wendro {
 

@@ -10,7 +10,9 @@
 #include "engine/Policy.h"
 #include "engine/PreparedLine.h"
 #include "engine/RunState.h"
+#include "host/Dialogs.h"
 #include "host/Host.h"
+#include "host/HostEvents.h"
 
 namespace wendro {
 

@@ -1,9 +1,14 @@
 // Error reporting: the editor's table of failure messages, the table-driven reporter, and the
 // line-level and loop-line reports of failures that no handler took.
+#include "core/Failure.h"
 #include "engine/Engine.h"
 #include "engine/ErrorReporter.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
+#include "host/FileSystem.h"
+#include "host/Processes.h"
+#include "host/Sound.h"
+#include "host/Windows.h"
 
 namespace wendro {
 namespace {

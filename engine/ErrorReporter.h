@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

@@ -3,8 +3,10 @@
 
 #include <cstdio>
 
+#include "core/Failure.h"
 #include "engine/Numbers.h"
-#include "host/Failure.h"
+#include "host/Clock.h"
+#include "host/Windows.h"
 
 namespace wendro {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "engine/RunState.h"
 #include "engine/TokenPasses.h"
+#include "host/FileSystem.h"
 #include "host/Host.h"
 
 namespace wendro {

@@ -2,7 +2,8 @@
 // the editor window, or the plain drivers of the runner and the stand-alone runtime.
 #pragma once
 
-#include "host/Host.h"
+#include "core/Text.h"
+#include "host/WindowTypes.h"
 
 namespace wendro {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

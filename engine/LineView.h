@@ -2,7 +2,7 @@
 // copied for every statement.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

@@ -1,4 +1,5 @@
 // The go/ header of a counted loop; collecting and running are the engine's.
+#include "core/Failure.h"
 #include "engine/CatchFailure.h"
 #include "engine/Engine.h"
 #include "engine/EngineStatements.h"

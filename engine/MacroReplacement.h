@@ -1,7 +1,7 @@
 // The replacement of a macro's name by its value in the whole program text.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

@@ -1,7 +1,7 @@
 // The engine's own message texts and titles.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro::message {
 

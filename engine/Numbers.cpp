@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 
 namespace wendro {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "core/Text.h"
 #include "engine/ErrorReporter.h"
 #include "engine/Keyword.h"
-#include "host/Text.h"
 
 namespace wendro {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/Text.h"
 #include "engine/Condition.h"
 #include "engine/Policy.h"
 #include "engine/PreparedOperand.h"
 #include "engine/RunState.h"
 #include "engine/Variable.h"
-#include "host/Text.h"
 
 namespace wendro {
 

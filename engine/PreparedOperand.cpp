@@ -1,9 +1,9 @@
 // Operands of statements prepared before they run.
 #include "engine/PreparedOperand.h"
 
+#include "core/Failure.h"
 #include "engine/Numbers.h"
 #include "engine/Skeleton.h"
-#include "host/Failure.h"
 
 namespace wendro {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "core/Text.h"
 #include "engine/RunState.h"
-#include "host/Text.h"
 
 namespace wendro {
 

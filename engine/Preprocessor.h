@@ -7,7 +7,6 @@
 
 #include "engine/ProgramStore.h"
 #include "engine/RunState.h"
-#include "host/Host.h"
 
 namespace wendro {
 

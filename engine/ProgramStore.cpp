@@ -1,6 +1,7 @@
 // The program store "trnce.dat" in the Windows directory.
 #include "engine/ProgramStore.h"
 
+#include "core/Failure.h"
 #include "engine/Expander.h"
 #include "engine/Messages.h"
 

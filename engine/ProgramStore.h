@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "host/Dialogs.h"
+#include "host/FileSystem.h"
 #include "host/Host.h"
 
 namespace wendro {

@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/EngineStatements.h"
 #include "engine/Messages.h"
+#include "host/FileSystem.h"
+#include "host/Processes.h"
+#include "host/Sound.h"
 
 namespace wendro {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Text.h"
 #include "engine/LineView.h"
 #include "engine/Variable.h"
-#include "host/Text.h"
 
 namespace wendro {
 

@@ -1,7 +1,7 @@
 // The handler skeleton shared by every command handler.
 #include "engine/Skeleton.h"
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 
 namespace wendro {
 

@@ -2,8 +2,8 @@
 // before it acts (restore the case, reset the scratch, cut, unescape, convert).
 #pragma once
 
+#include "core/Text.h"
 #include "engine/RunState.h"
-#include "host/Text.h"
 
 namespace wendro {
 

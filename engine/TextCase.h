@@ -1,7 +1,7 @@
 // Lower-casing of statements for the keyword search.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

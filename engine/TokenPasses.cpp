@@ -17,7 +17,7 @@
 #include <limits>
 #include <vector>
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 
 namespace wendro {
 

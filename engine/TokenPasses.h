@@ -5,8 +5,8 @@
 #include <functional>
 #include <span>
 
+#include "core/Text.h"
 #include "engine/RunState.h"
-#include "host/Text.h"
 
 namespace wendro {
 

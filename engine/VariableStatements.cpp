@@ -1,12 +1,14 @@
 // Variables and arithmetic: assignment, + - * /, erase, strlen, random, cmper.
 #include <cmath>
 
+#include "core/Failure.h"
 #include "engine/Engine.h"
 #include "engine/EngineStatements.h"
 #include "engine/Expander.h"
 #include "engine/Numbers.h"
 #include "engine/Skeleton.h"
 #include "engine/TextCase.h"
+#include "host/Clock.h"
 
 namespace wendro {
 namespace {

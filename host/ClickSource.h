@@ -1,7 +1,7 @@
 // Where a wait for a click takes its clicks when no one can click the windows.
 #pragma once
 
-#include "host/Host.h"
+#include "host/WindowTypes.h"
 
 namespace wendro {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "host/Host.h"
-#include "host/Text.h"
+#include "core/Text.h"
+#include "host/WindowTypes.h"
 
 namespace wendro {
 
@@ -30,6 +30,20 @@ class FileDialogs {
   virtual std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) = 0;
   // Asks for a font; nothing for Cancel.
   virtual std::optional<FontChoice> chooseFont() = 0;
+};
+
+// File dialogs that hand every call on to target(): a part that changes some calls overrides
+// only those.
+class ForwardingFileDialogs : public FileDialogs {
+ public:
+  std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) override {
+    return target().chooseFile(kind, filter, selected);
+  }
+  std::optional<FontChoice> chooseFont() override { return target().chooseFont(); }
+
+ protected:
+  // The dialogs the calls go to, asked for at each call.
+  virtual FileDialogs& target() = 0;
 };
 
 }  // namespace wendro

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "host/ClickSource.h"
+#include "host/Dialogs.h"
 #include "host/FileDialogs.h"
-#include "host/Host.h"
+#include "host/Sound.h"
+#include "host/Windows.h"
 
 namespace wendro {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/Failure.h"
 #include "engine/ErrorReporter.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
-#include "host/Failure.h"
 #include "reference/EntryData.h"
 
 namespace wendro::reference {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro::reference {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Text.h"
 #include "engine/Keyword.h"
-#include "host/Text.h"
 
 namespace wendro::reference {
 

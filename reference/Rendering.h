@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "host/Text.h"
+#include "core/Text.h"
 #include "reference/Reference.h"
 
 namespace wendro::reference {

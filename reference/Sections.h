@@ -1,7 +1,7 @@
 // The headings of the parts that every rendering of an entry adds around its body.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro::reference::section {
 

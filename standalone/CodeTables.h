@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Text.h"
 #include "engine/Keyword.h"
-#include "host/Text.h"
 
 namespace wendro {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

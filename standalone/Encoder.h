@@ -3,8 +3,9 @@
 
 #include <optional>
 
-#include "host/Host.h"
-#include "host/Text.h"
+#include "core/Text.h"
+#include "host/Dialogs.h"
+#include "host/FileSystem.h"
 
 namespace wendro {
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/Failure.h"
 #include "engine/CatchFailure.h"
 #include "engine/ErrorReporter.h"
 #include "engine/Messages.h"

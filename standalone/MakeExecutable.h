@@ -2,8 +2,9 @@
 // under the program's name and the encoded program beside it.
 #pragma once
 
-#include "host/Host.h"
-#include "host/Text.h"
+#include "core/Text.h"
+#include "host/Dialogs.h"
+#include "host/FileSystem.h"
 #include "standalone/StandaloneMessages.h"
 
 namespace wendro {

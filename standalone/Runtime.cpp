@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "commands/Commands.h"
+#include "core/Failure.h"
 #include "engine/Engine.h"
+#include "host/FileSystem.h"
+#include "host/Processes.h"
 #include "standalone/Decoder.h"
 #include "standalone/RuntimePolicy.h"
 #include "standalone/StandaloneMessages.h"

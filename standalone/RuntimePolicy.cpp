@@ -1,6 +1,7 @@
 // The stand-alone runtime's policy: its recognition of lines and its failure report.
 #include "standalone/RuntimePolicy.h"
 
+#include "core/Failure.h"
 #include "engine/Engine.h"
 #include "standalone/CodeTables.h"
 #include "standalone/StandaloneMessages.h"

@@ -1,7 +1,7 @@
 // The texts of the builder and the stand-alone runtime.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro::message {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Text.h"
 #include "fuzz/FuzzCheck.h"
-#include "host/Text.h"
 
 using namespace wendro;
 

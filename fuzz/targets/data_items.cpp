@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commands/DataItems.h"
+#include "core/Failure.h"
 #include "fake/FakeHost.h"
 #include "fuzz/FuzzCheck.h"
 #include "host/Cp932.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/Failure.h"
 #include "engine/Expander.h"
 #include "fake/FakeHost.h"
 #include "fuzz/FuzzCheck.h"

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <cstdint>
 
+#include "core/Failure.h"
 #include "fuzz/FuzzCheck.h"
-#include "host/Failure.h"
 #include "host/qt/PictureFile.h"
 
 using namespace wendro;

@@ -64,7 +64,7 @@ GuiParts& GuiLoader::parts() {
   return *m_parts;
 }
 
-Windows& LazyWindows::windows() {
+Windows& LazyWindows::target() const {
   const bool opening = !m_gui.isOpen();
   Windows& windows = m_gui.parts().windows();
   if (opening) windows.setEventSink(m_sink);
@@ -95,7 +95,7 @@ bool LazyWindows::isVisible(WindowId window) const {
 
 void LazyWindows::clearSlot(int slot) {
   // A slot outside 1..10 is refused whether or not anything was loaded.
-  if (m_gui.isOpen() || slot < 1 || slot > kPictureSlots) windows().clearSlot(slot);
+  if (m_gui.isOpen() || slot < 1 || slot > kPictureSlots) target().clearSlot(slot);
 }
 
 void LazyWindows::clearAllSlots() {
@@ -104,7 +104,7 @@ void LazyWindows::clearAllSlots() {
 
 LazySound::~LazySound() { delete m_sound; }
 
-Sound* LazySound::sound() {
+Sound* LazySound::target() {
   if (!m_tried) {
     m_tried = true;
     if (!m_open) {
@@ -119,16 +119,12 @@ Sound* LazySound::sound() {
 
 void LazySound::mciSend(const Text& command) {
   if (!m_tried && firstWord(command) != u"OPEN") return;
-  if (Sound* device = sound()) device->mciSend(command);
+  ForwardingSound::mciSend(command);
 }
 
 void LazySound::playWave(const std::optional<Text>& path, int flags) {
   if (!m_tried && !path) return;
-  if (Sound* device = sound()) device->playWave(path, flags);
-}
-
-void LazySound::beep() {
-  if (Sound* device = sound()) device->beep();
+  ForwardingSound::playWave(path, flags);
 }
 
 }  // namespace wendro

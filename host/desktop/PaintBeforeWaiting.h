@@ -5,57 +5,52 @@
 // a wait may not have reached the screen yet.
 #pragma once
 
-#include "host/Host.h"
+#include "host/Clock.h"
 #include "host/desktop/LazyParts.h"
 
 namespace wendro {
 
-class PaintingClock : public Clock {
+class PaintingClock final : public ForwardingClock {
  public:
   PaintingClock(Clock& inner, GuiLoader& gui) : m_inner(inner), m_gui(gui) {}
-  LocalTime now() override { return m_inner.now(); }
   void sleepMilliseconds(int milliseconds) override {
     m_gui.paintPending();
     m_inner.sleepMilliseconds(milliseconds);
   }
-  float nextRandom() override { return m_inner.nextRandom(); }
-  void reseedRandom() override { m_inner.reseedRandom(); }
 
  private:
+  Clock& target() override { return m_inner; }
+
   Clock& m_inner;
   GuiLoader& m_gui;
 };
 
-class PaintingSound : public Sound {
+class PaintingSound final : public ForwardingSound {
  public:
   PaintingSound(Sound& inner, GuiLoader& gui) : m_inner(inner), m_gui(gui) {}
-  void mciSend(const Text& command) override { m_inner.mciSend(command); }
   void playWave(const std::optional<Text>& path, int flags) override {
     if (flags == kWaveWait) m_gui.paintPending();
     m_inner.playWave(path, flags);
   }
-  void beep() override { m_inner.beep(); }
 
  private:
+  Sound* target() override { return &m_inner; }
+
   Sound& m_inner;
   GuiLoader& m_gui;
 };
 
-class PaintingDialogs : public Dialogs {
+// Every box waits for the user: what was drawn is painted before any box opens.
+class PaintingDialogs final : public ForwardingDialogs {
  public:
   PaintingDialogs(Dialogs& inner, GuiLoader& gui) : m_inner(inner), m_gui(gui) {}
-  Answer messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
-                    Answer defaultButton) override {
-    m_gui.paintPending();
-    return m_inner.messageBox(text, title, buttons, icon, defaultButton);
-  }
-  std::optional<Text> inputBox(const Text& prompt, const Text& title,
-                               const Text& defaultText) override {
-    m_gui.paintPending();
-    return m_inner.inputBox(prompt, title, defaultText);
-  }
 
  private:
+  Dialogs& target() override {
+    m_gui.paintPending();
+    return m_inner;
+  }
+
   Dialogs& m_inner;
   GuiLoader& m_gui;
 };

@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 #include "host/posix/Errors.h"
 
 namespace wendro {

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 #include "host/posix/Paths.h"
 
 namespace wendro {

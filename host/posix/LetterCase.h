@@ -2,7 +2,7 @@
 // platform compared them.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

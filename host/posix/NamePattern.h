@@ -1,7 +1,7 @@
 // Matching file names against patterns with the wildcards * and ?.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

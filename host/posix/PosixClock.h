@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "host/Host.h"
+#include "host/Clock.h"
 
 namespace wendro {
 

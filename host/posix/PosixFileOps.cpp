@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Failure.h"
 #include "host/posix/Descriptor.h"
 #include "host/posix/Errors.h"
 #include "host/posix/NamePattern.h"

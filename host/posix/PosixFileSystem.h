@@ -1,7 +1,7 @@
 // Text files, the file system and locations on POSIX.
 #pragma once
 
-#include "host/Host.h"
+#include "host/FileSystem.h"
 
 namespace wendro {
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/Failure.h"
 #include "host/posix/CommandLine.h"
 #include "host/posix/DetachedStart.h"
 #include "host/posix/Paths.h"

@@ -1,7 +1,7 @@
 // Starting programs, folder windows and ending the process on POSIX.
 #pragma once
 
-#include "host/Host.h"
+#include "host/Processes.h"
 
 namespace wendro {
 

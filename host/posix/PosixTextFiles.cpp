@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Failure.h"
 #include "host/Cp932.h"
 #include "host/posix/Descriptor.h"
 #include "host/posix/Errors.h"

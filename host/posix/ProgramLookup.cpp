@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 #include "host/posix/Paths.h"
 
 namespace wendro {

@@ -1,7 +1,7 @@
 // Hands what the user does to the output windows on to the engine.
 #pragma once
 
-#include "host/Host.h"
+#include "host/HostEvents.h"
 
 namespace wendro {
 

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QImageReader>
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 #include "host/posix/Paths.h"
 #include "host/posix/RegularFile.h"
 

@@ -4,7 +4,7 @@
 #include <QIODevice>
 #include <QImage>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <cmath>
 
-#include "host/Host.h"
+#include "host/WindowTypes.h"
 
 namespace wendro {
 

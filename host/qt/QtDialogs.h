@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "host/Host.h"
+#include "host/Dialogs.h"
 
 namespace wendro {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

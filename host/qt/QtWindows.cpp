@@ -6,6 +6,7 @@
 #include <QString>
 #include <cmath>
 
+#include "core/Failure.h"
 #include "host/qt/PictureFile.h"
 #include "host/qt/PictureWindow.h"
 #include "host/qt/Pixels.h"

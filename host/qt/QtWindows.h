@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/ClickSource.h"
-#include "host/Host.h"
+#include "host/Windows.h"
 #include "host/qt/EventPacing.h"
 #include "host/qt/EventRelay.h"
 

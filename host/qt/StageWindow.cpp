@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/Failure.h"
 #include "host/qt/PixelLine.h"
 #include "host/qt/Pixels.h"
 #include "host/qt/ScreenMeasures.h"

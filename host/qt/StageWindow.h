@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "host/Host.h"
 #include "host/qt/EventPacing.h"
 #include "host/qt/EventRelay.h"
 

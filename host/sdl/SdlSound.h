@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "host/Host.h"
-#include "host/MciCommand.h"
+#include "host/Sound.h"
+#include "host/sdl/MciCommand.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;

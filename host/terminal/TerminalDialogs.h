@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "host/Host.h"
+#include "host/Dialogs.h"
 
 namespace wendro {
 

@@ -1,6 +1,7 @@
 // A recording fake host for unit tests.
 #include "fake/FakeHost.h"
 
+#include "core/Failure.h"
 #include "host/posix/PosixFileSystem.h"
 
 namespace wendro::testing {

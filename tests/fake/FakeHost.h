@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "host/Clock.h"
+#include "host/Dialogs.h"
+#include "host/FileSystem.h"
 #include "host/Host.h"
+#include "host/Processes.h"
+#include "host/Sound.h"
+#include "host/Windows.h"
 
 namespace wendro::testing {
 

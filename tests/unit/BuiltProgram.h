@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/Commands.h"
+#include "core/Failure.h"
 #include "engine/Engine.h"
 #include "fake/FakeHost.h"
 #include "standalone/Decoder.h"

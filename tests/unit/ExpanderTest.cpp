@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "core/Failure.h"
 #include "engine/Expander.h"
 #include "engine/Skeleton.h"
 #include "fake/FakeHost.h"

@@ -1,7 +1,7 @@
 // The failure number an operation throws, for tests of host operations.
 #pragma once
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 
 namespace wendro::testing_support {
 

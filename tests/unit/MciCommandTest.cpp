@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/MciCommand.h"
+#include "host/sdl/MciCommand.h"
 
 namespace wendro {
 namespace {

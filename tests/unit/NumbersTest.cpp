@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "core/Failure.h"
 #include "engine/Numbers.h"
-#include "host/Failure.h"
 
 namespace wendro {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 #include "host/posix/Errors.h"
 #include "host/posix/LetterCase.h"
 #include "host/posix/NamePattern.h"

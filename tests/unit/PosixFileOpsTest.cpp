@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 #include "host/posix/PosixFileSystem.h"
 #include "unit/BoundedChild.h"
 #include "unit/FailureOf.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/Failure.h"
+#include "core/Failure.h"
 #include "host/posix/PosixProcesses.h"
 #include "unit/FailureOf.h"
 #include "unit/ScratchFolder.h"

@@ -2,6 +2,7 @@
 // variables' kept numbers.
 #include <gtest/gtest.h>
 
+#include "core/Failure.h"
 #include "engine/PreparedLine.h"
 #include "standalone/RuntimePolicy.h"
 #include "unit/EngineFixture.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/Failure.h"
 #include "fake/FakeHost.h"
 #include "host/log/EventLog.h"
 #include "host/posix/PosixClock.h"

@@ -1,7 +1,7 @@
 // Conversions between the engine's UTF-16 text and UTF-8.
 #include <gtest/gtest.h>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 namespace {

@@ -1,5 +1,5 @@
 // Conversions between UTF-16 and UTF-8.
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 

@@ -1,5 +1,5 @@
 // Reading media control command strings and carrying them out on one piece.
-#include "host/MciCommand.h"
+#include "host/sdl/MciCommand.h"
 
 #include <array>
 #include <vector>
