@@ -11,6 +11,11 @@ inline constexpr const char* kLibraries = "lib";
 // The toolkit's platform plug-ins and translations, which qt.conf names.
 inline constexpr const char* kQtConf = "qt.conf";
 inline constexpr const char* kQtPlugins = "plugins";
+// The libraries of lib/ that the plug-ins need beyond those of the windowed part, by soname,
+// one a line, each after those it needs. The toolkit opens a plug-in by its path, and the
+// loader then looks for its libraries on the machine only: the windowed part loads these
+// first, in that order, through its own search path.
+inline constexpr const char* kPluginLibraries = "plugins/libraries";
 inline constexpr const char* kQtTranslations = "translations";
 // The Japanese font with a fontconfig file that names its folder.
 inline constexpr const char* kFonts = "fonts";
