@@ -20,6 +20,7 @@
 #include "editor/LogoWindows.h"
 #include "editor/Printout.h"
 #include "editor/ProgramFiles.h"
+#include "editor/WorkFolder.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "host/qt/QtText.h"
@@ -237,7 +238,7 @@ void EditorWindow::firstPaint() {
     }
   }
   // b.
-  QDir::setCurrent(toQString(m_host.files.programFolder()));
+  QDir::setCurrent(toQString(editorWorkFolder(m_host.files.programFolder())));
   // c.
   applySettings(LoadSettings(*m_store));
   if (m_firstPainted) m_firstPainted();
