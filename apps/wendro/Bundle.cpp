@@ -56,7 +56,9 @@ constexpr const char* kQtConf =
     "Plugins=plugins\n"
     "Translations=translations\n";
 
-// The bundled font, and the machine's own fonts where it has fontconfig's settings.
+// The bundled font, and the machine's own fonts and settings where it has fontconfig's. Text
+// is hinted as Debian's settings hint it unless those say otherwise, so that it looks the
+// same on a machine without them.
 constexpr const char* kFontConfig =
     "<?xml version=\"1.0\"?>\n"
     "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
@@ -64,6 +66,9 @@ constexpr const char* kFontConfig =
     "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
     "  <dir prefix=\"relative\">.</dir>\n"
     "  <cachedir prefix=\"xdg\">fontconfig</cachedir>\n"
+    "  <match target=\"pattern\">\n"
+    "    <edit name=\"hintstyle\" mode=\"append\"><const>hintslight</const></edit>\n"
+    "  </match>\n"
     "</fontconfig>\n";
 
 class Copier {
