@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-from support import EXAMPLES, read_events, run
+from support import EXAMPLES, read_events, report, run
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import pngcheck  # noqa: E402
@@ -135,10 +135,7 @@ def main():
             problems += on_display(root, inside, expected)
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
-    for problem in problems:
-        print("FAIL " + problem)
-    print(f"{4 - min(len(problems), 4)} passed, {len(problems)} failed")
-    return 1 if problems else 0
+    return report(problems, 4)
 
 
 def on_display(root, inside, expected):

@@ -11,7 +11,7 @@ import shutil
 import sys
 import tempfile
 
-from support import EXAMPLES, PARTS, loaded_bytes, read_events, run, write_program
+from support import EXAMPLES, PARTS, loaded_bytes, read_events, report, run, write_program
 
 PROGRAM = """playmidi(music.mid)
 playwave(ding.wav,1)
@@ -139,11 +139,7 @@ def main():
         if done.returncode != 1 or told != ["sound", "windows"]:
             problems.append(f"the runner without its parts: status {done.returncode}, "
                             f"parts told {told}: {done.stderr}")
-    for problem in problems:
-        print("FAIL " + problem)
-    checks = 3 + len(CASES)
-    print(f"{checks - len(problems)} passed, {len(problems)} failed")
-    return 1 if problems else 0
+    return report(problems, 3 + len(CASES))
 
 
 if __name__ == "__main__":

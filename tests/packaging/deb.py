@@ -10,7 +10,7 @@ import os
 import subprocess
 import sys
 
-from support import installed_files
+from support import installed_files, report
 
 RUN_TIME = ("fonts-ipafont-gothic", "qt6-translations-l10n", "timgm6mb-soundfont", "xdg-utils")
 LINKED = ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6printsupport6", "libsdl2-mixer-2.0-0",
@@ -72,10 +72,7 @@ def main():
         print("lintian: " + line)
     if status != 0 or any(line.startswith("E: ") for line in said.splitlines()):
         problems.append(f"lintian finds errors (status {status}): {errors}")
-    for problem in problems:
-        print("FAIL " + problem)
-    print(f"{5 - min(len(problems), 5)} passed, {len(problems)} failed")
-    return 1 if problems else 0
+    return report(problems, 5)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
+from support import report
+
 APP_ID = "org.wendro.wendroed"
 MIME_TYPE = "text/x-wendro-program"
 ICON = "wendroed"
@@ -77,10 +79,7 @@ def main():
     if provided != [MIME_TYPE] or tree.findtext("launchable") != APP_ID + ".desktop":
         problems.append(f"the AppStream description names {provided} and "
                         f"{tree.findtext('launchable')}")
-    for problem in problems:
-        print("FAIL " + problem)
-    print(f"{6 - min(len(problems), 6)} passed, {len(problems)} failed")
-    return 1 if problems else 0
+    return report(problems, 6)
 
 
 if __name__ == "__main__":

@@ -15,8 +15,8 @@ import subprocess
 import sys
 import tempfile
 
-from support import (EXAMPLES, ICON_SIZES, PARTS, PROGRAMS, installed_files, read_events, run,
-                     write_program)
+from support import (EXAMPLES, ICON_SIZES, PARTS, PROGRAMS, installed_files, read_events, report,
+                     run, write_program)
 
 PREFIX = "/usr/local"
 
@@ -133,10 +133,7 @@ def main():
             return 1
         prefix = stage + PREFIX
         problems = check_layout(prefix) + check_runner(prefix, tmp) + check_editor(prefix, tmp)
-    for problem in problems:
-        print("FAIL " + problem)
-    print(f"{3 - min(len(problems), 3)} passed, {len(problems)} failed")
-    return 1 if problems else 0
+    return report(problems, 3)
 
 
 if __name__ == "__main__":

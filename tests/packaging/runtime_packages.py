@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-from support import PARTS, run, write_program
+from support import PARTS, report, run, write_program
 
 LEAD = "Debian packages a machine needs to run a built program:"
 # What every Debian system has.
@@ -53,10 +53,7 @@ def main():
     missing = linked_packages(os.path.dirname(wendro)) - BASE - set(printed)
     if missing:
         problems.append(f"the parts link libraries of {sorted(missing)}, which the list lacks")
-    for problem in problems:
-        print("FAIL " + problem)
-    print(f"{2 - len(problems)} passed, {len(problems)} failed")
-    return 1 if problems else 0
+    return report(problems, 2)
 
 
 if __name__ == "__main__":

@@ -28,6 +28,15 @@ def installed_files():
     return files
 
 
+def report(problems, checks):
+    """Prints the problems found by [checks] checks, with the closing count; the exit
+    status of the test."""
+    for problem in problems:
+        print("FAIL " + problem)
+    print(f"{max(checks - len(problems), 0)} passed, {len(problems)} failed")
+    return 1 if problems else 0
+
+
 def write_program(path, text):
     """A program file as the system keeps them: CP932, CR LF line ends."""
     with open(path, "wb") as f:
