@@ -71,6 +71,8 @@ constexpr const char* kFontConfig =
     "  </match>\n"
     "</fontconfig>\n";
 
+// Puts each file into the bundle whole: made beside its place and renamed over it, so that a
+// program running from the folder never maps a library half written.
 class Copier {
  public:
   Copier(const fs::path& folder, BundleReport& report, std::string& problem)
@@ -78,35 +80,45 @@ class Copier {
 
   // [library]: an ELF object, whose own search path is made to reach on to the bundle's.
   bool copy(const std::string& source, const std::string& target, bool library) {
-    const fs::path to = m_folder / target;
-    std::error_code error;
-    fs::create_directories(to.parent_path(), error);
-    // Links are followed: the bundle holds the files under the names the loader asks for.
-    if (!error) fs::copy_file(source, to, fs::copy_options::overwrite_existing, error);
-    if (error) return fail("cannot copy " + source + " to " + to.string() + ": " + error.message());
-    if (library && !runPathToRPath(to.string())) {
-      return fail("cannot read or write " + to.string());
-    }
-    m_report.copied.push_back(target);
-    return true;
+    return place(target, [&](const fs::path& made, std::error_code& error) {
+      // Links are followed: the bundle holds the files under the names the loader asks for.
+      fs::copy_file(source, made, fs::copy_options::overwrite_existing, error);
+      if (error) return "cannot copy " + source + ": " + error.message();
+      if (library && !runPathToRPath(made.string())) return "cannot change " + made.string();
+      return std::string();
+    });
   }
 
   bool write(const std::string& target, const std::string& text) {
-    const fs::path to = m_folder / target;
-    std::error_code error;
-    fs::create_directories(to.parent_path(), error);
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) return fail("cannot write " + to.string());
-    m_report.copied.push_back(target);
-    return true;
+    return place(target, [&](const fs::path& made, std::error_code&) {
+      std::ofstream out(made, std::ios::binary | std::ios::trunc);
+      out << text;
+      out.close();
+      return out ? std::string() : "cannot write " + made.string();
+    });
   }
 
  private:
-  bool fail(const std::string& problem) {
-    m_problem = problem;
-    return false;
+  template <typename Make>
+  bool place(const std::string& target, Make make) {
+    const fs::path to = m_folder / target;
+    const fs::path made = to.string() + ".part";
+    std::error_code error;
+    fs::create_directories(to.parent_path(), error);
+    std::string problem = error
+                              ? "cannot make " + to.parent_path().string() + ": " + error.message()
+                              : make(made, error);
+    if (problem.empty()) {
+      fs::rename(made, to, error);
+      if (error) problem = "cannot write " + to.string() + ": " + error.message();
+    }
+    if (!problem.empty()) {
+      fs::remove(made, error);
+      m_problem = problem;
+      return false;
+    }
+    m_report.copied.push_back(target);
+    return true;
   }
 
   fs::path m_folder;

@@ -59,6 +59,28 @@ def run(command, cwd, env=None, timeout=120):
                           timeout=timeout)
 
 
+def dynamic_tags(path):
+    """The tags of the dynamic section of a 64-bit ELF file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    phoff, = struct.unpack_from("<Q", data, 0x20)
+    phentsize, phnum = struct.unpack_from("<HH", data, 0x36)
+    tags = []
+    for i in range(phnum):
+        header = phoff + i * phentsize
+        kind, = struct.unpack_from("<I", data, header)
+        if kind != 2:  # PT_DYNAMIC
+            continue
+        offset, = struct.unpack_from("<Q", data, header + 8)
+        size, = struct.unpack_from("<Q", data, header + 32)
+        for entry in range(offset, offset + size, 16):
+            tag, = struct.unpack_from("<q", data, entry)
+            if tag == 0:
+                break
+            tags.append(tag)
+    return tags
+
+
 def loaded_bytes(path):
     """The contents of the sections of an ELF file that are loaded into a running
     program (its code, data, strings and dynamic section); debugging
