@@ -18,8 +18,11 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# Installs under PREFIX (default /usr/local), below DESTDIR when it is given.
-install: build
+# Installs the build under PREFIX (default /usr/local), below DESTDIR when it is given. It
+# builds nothing, so that `sudo make install` after `make build` writes nothing in the build.
+install:
+	@test -f $(BUILD_DIR)/cmake_install.cmake || \
+	  { echo "No build in $(BUILD_DIR): run make build first" >&2; exit 1; }
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # The Debian package: $(BUILD_DIR)/wendro_VERSION_ARCH.deb.
