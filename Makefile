@@ -2,7 +2,9 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build test run bench fuzz format-check clean
+PREFIX ?= /usr/local
+
+.PHONY: setup configure build test run bench fuzz format-check clean install deb
 
 setup:
 	@bash scripts/setup.sh
@@ -15,6 +17,17 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Installs the build under PREFIX (default /usr/local), below DESTDIR when it is given. It
+# builds nothing, so that `sudo make install` after `make build` writes nothing in the build.
+install:
+	@test -f $(BUILD_DIR)/cmake_install.cmake || \
+	  { echo "No build in $(BUILD_DIR): run make build first" >&2; exit 1; }
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package: $(BUILD_DIR)/wendro_VERSION_ARCH.deb.
+deb: build
+	@cmake --build $(BUILD_DIR) --target deb
 
 run: build
 	@bash scripts/run-first.sh $(BUILD_DIR)

@@ -13,6 +13,7 @@
 #include "editor/LogoWindows.h"
 #include "editor/Printout.h"
 #include "editor/ProgramFiles.h"
+#include "editor/WorkFolder.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "host/FileSystem.h"
@@ -180,7 +181,7 @@ void EditorWindow::firstPaint() {
   // a. The file named on the command line.
   if (m_startup) m_program.load(m_startup->path, m_startup->native);
   // b.
-  QDir::setCurrent(toQString(m_host.files.programFolder()));
+  QDir::setCurrent(toQString(editorWorkFolder(m_host.files.programFolder())));
   // c.
   applySettings(LoadSettings(*m_store));
   if (m_firstPainted) m_firstPainted();

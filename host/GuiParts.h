@@ -45,6 +45,11 @@ using OpenSound = Sound* (*)();
 inline constexpr const char* kOpenGuiSymbol = "wendro_open_gui";
 inline constexpr const char* kOpenSoundSymbol = "wendro_open_sound";
 
+// The files of the loadable parts, which stand beside every program that loads them.
+inline constexpr const char* kGuiPartFile = "libwendro_gui.so";
+inline constexpr const char* kSoundPartFile = "libwendro_sound.so";
+inline constexpr const char* kPartFiles[] = {kGuiPartFile, kSoundPartFile};
+
 }  // namespace wendro
 
 extern "C" wendro::GuiParts* wendro_open_gui(const wendro::GuiStart& start);

@@ -2,6 +2,7 @@
 #include "standalone/MakeExecutable.h"
 
 #include <optional>
+#include <vector>
 
 #include "core/Failure.h"
 #include "engine/CatchFailure.h"
@@ -9,6 +10,7 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/ProgramStore.h"
+#include "host/GuiParts.h"
 #include "standalone/Encoder.h"
 #include "standalone/StandaloneMessages.h"
 
@@ -34,6 +36,35 @@ void show(Dialogs& dialogs, const Text& text, TextView title) {
   dialogs.messageBox(text, Text(title), Buttons::Ok, Icon::None, Answer::Ok);
 }
 
+struct FileCopy {
+  Text source;
+  Text target;
+};
+
+// What a built program takes from beside the builder: the runtime as NAME.exe, and the
+// windowed and sound parts, which it loads from beside itself only, so that its folder runs
+// wherever it is moved.
+std::vector<FileCopy> shippedFiles(const Text& builderFolder, const Text& folder,
+                                   const Text& name) {
+  std::vector<FileCopy> shipped = {
+      {inFolder(builderFolder, message::kRuntimeFile), inFolder(folder, name + u".exe")}};
+  for (const char* part : kPartFiles) {
+    shipped.push_back({inFolder(builderFolder, ascii(part)), inFolder(folder, ascii(part))});
+  }
+  return shipped;
+}
+
+// The message for the first shipped file that is missing; the system's own for the runtime.
+std::optional<Text> missingShippedFile(FileSystem& files, const std::vector<FileCopy>& shipped) {
+  for (const FileCopy& file : shipped) {
+    if (files.findFirstFile(file.source)) continue;
+    const size_t slash = file.source.find_last_of(u'/');
+    return Text(message::kRequiredFile) + file.source.substr(slash + 1) +
+           Text(message::kRequiredFileTail);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Text builtName(TextView currentPath) {
@@ -54,13 +85,13 @@ bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text&
   if (!encoded) return false;
   const Text name = builtName(currentPath);
   const Text folder = inFolder(buildFolder, name);
-  const Text runtime = inFolder(files.programFolder(), message::kRuntimeFile);
+  const std::vector<FileCopy> shipped = shippedFiles(files.programFolder(), folder, name);
   // The store is held from the write of the encoded program to its copy, so that a run or a
   // build started meanwhile cannot put its own program in between; the messages come once
   // it is given up.
   ProgramStore store(files, dialogs);
   std::optional<Text> storeProblem;
-  bool runtimeMissing = false;
+  std::optional<Text> missing;
   std::optional<Text> copyProblem;
   {
     const auto held = store.hold();
@@ -69,18 +100,13 @@ bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text&
     std::optional<int> notMade;
     if (!storeProblem) {
       catchFailure([&] { files.makeDirectory(folder); }, [&](int number) { notMade = number; });
-      runtimeMissing = !files.findFirstFile(runtime);
+      missing = missingShippedFile(files, shipped);
     }
-    // 5. The runtime as NAME.exe, the program store as NAME.rdf.
-    const struct {
-      Text source;
-      Text target;
-    } copies[] = {
-        {runtime, inFolder(folder, name + u".exe")},
-        {store.path(), inFolder(folder, name + u".rdf")},
-    };
-    for (const auto& copy : copies) {
-      if (storeProblem || runtimeMissing || copyProblem) break;
+    // 5. The runtime as NAME.exe and the parts, the program store as NAME.rdf.
+    std::vector<FileCopy> copies = shipped;
+    copies.push_back({store.path(), inFolder(folder, name + u".rdf")});
+    for (const FileCopy& copy : copies) {
+      if (storeProblem || missing || copyProblem) break;
       catchFailure([&] { files.copyFile(copy.source, copy.target); },
                    [&](int number) {
                      // A copy into a folder that could not be made finds no folder: the reason
@@ -96,8 +122,8 @@ bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text&
     store.show(*storeProblem);
     return false;
   }
-  if (runtimeMissing) {
-    show(dialogs, Text(message::kRuntimeMissing), message::kEditorTitle);
+  if (missing) {
+    show(dialogs, *missing, message::kEditorTitle);
     return false;
   }
   if (copyProblem) {

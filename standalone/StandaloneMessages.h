@@ -14,6 +14,8 @@ inline constexpr TextView kBuiltFolder = u"(作成)ﾌｫﾙﾀﾞ ";
 inline constexpr TextView kBuiltProgram = u"(作成)実行ﾌｧｲﾙ ";
 inline constexpr TextView kBuildDone = u"EXE ﾌｧｲﾙの作成を終了しました";
 inline constexpr TextView kRuntimeMissing = u"必要なﾌｧｲﾙ kelpartm.ems が見つかりません";
+// Any other file a build needs, in the same words: kRequiredFile, its name, kRequiredFileTail.
+inline constexpr TextView kRequiredFileTail = u" が見つかりません";
 
 // The stand-alone runtime.
 inline constexpr TextView kRuntimeTitle = u"Windows 32bit application";

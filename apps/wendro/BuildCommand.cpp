@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "apps/wendro/Bundle.h"
+#include "apps/wendro/RuntimePackages.h"
 #include "host/desktop/HostOptions.h"
 #include "host/log/EventLog.h"
+#include "host/posix/Paths.h"
 #include "host/posix/PosixFileSystem.h"
 #include "host/posix/ProgramFileReader.h"
 #include "host/terminal/TerminalDialogs.h"
@@ -18,7 +21,8 @@
 namespace wendro {
 namespace {
 
-constexpr const char* kBuildUsage = "usage: wendro build [--out DIR] PROGRAM.prg\n";
+constexpr const char* kBuildUsage =
+    "usage: wendro build [--out DIR] [--bundle] [--verbose] PROGRAM.prg\n";
 
 int usage(const std::string& problem) {
   std::fprintf(stderr, "wendro: %s\n", problem.c_str());
@@ -26,16 +30,42 @@ int usage(const std::string& problem) {
   return 2;
 }
 
+// --bundle: the libraries and files of the parts, copied into the built folder [built] from
+// this machine. False, with the reason on standard error, when the folder lacks them.
+bool bundle(const std::string& built, bool verbose) {
+  const std::string own = executablePath();
+  BundleReport report;
+  std::string problem;
+  if (!bundleFolder(own.substr(0, own.rfind('/')), built, report, problem)) {
+    std::fprintf(stderr, "wendro: cannot bundle the libraries into %s: %s\n", built.c_str(),
+                 problem.c_str());
+    return false;
+  }
+  for (const std::string& warning : report.warnings) {
+    std::fprintf(stderr, "wendro: warning: %s\n", warning.c_str());
+  }
+  if (verbose) {
+    for (const std::string& file : report.copied) std::printf("bundled %s\n", file.c_str());
+  }
+  return true;
+}
+
 }  // namespace
 
 int buildCommand(int argc, char** argv) {
   std::string out;
   std::string program;
+  bool bundled = false;
+  bool verbose = false;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--out") {
       if (i + 1 >= argc) return usage("--out needs a value");
       out = argv[++i];
+    } else if (arg == "--bundle") {
+      bundled = true;
+    } else if (arg == "--verbose") {
+      verbose = true;
     } else if (arg.rfind("--", 0) == 0) {
       return usage("unknown option " + arg);
     } else if (program.empty()) {
@@ -70,9 +100,17 @@ int buildCommand(int argc, char** argv) {
   TerminalDialogs terminal;
   LoggingDialogs dialogs(terminal, log);
   PosixFileSystem files;
-  const bool built = MakeExecutable(fromUtf8(program), *text,
-                                    fromUtf8(folder.lexically_normal().string()), files, dialogs);
-  return built ? 0 : 1;
+  const Text buildFolder = fromUtf8(folder.lexically_normal().string());
+  if (!MakeExecutable(fromUtf8(program), *text, buildFolder, files, dialogs)) return 1;
+  const std::string built =
+      (folder.lexically_normal() / toUtf8(builtName(fromUtf8(program)))).string();
+  if (bundled && !bundle(built, verbose)) return 1;
+  if (verbose) {
+    std::printf("Debian packages a machine needs to run a built program: %s%s\n", kRuntimePackages,
+                bundled ? " (this folder brings them, but xdg-utils, with it)" : "");
+  }
+  std::fflush(stdout);
+  return 0;
 }
 
 }  // namespace wendro

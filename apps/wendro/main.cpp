@@ -20,14 +20,17 @@ using namespace wendro;
 constexpr const char* kUsage =
     "usage: wendro run [--headless] [--events FILE] [--stage-png FILE] [--error-mode 0|1|2]\n"
     "                  [--end-message] [--cmdline TEXT] PROGRAM.prg\n"
-    "       wendro build [--out DIR] PROGRAM.prg\n"
+    "       wendro build [--out DIR] [--bundle] [--verbose] PROGRAM.prg\n"
     "       wendro help [STATEMENT]\n"
     "       wendro --help | --version\n";
 
 constexpr const char* kHelp =
     "run: runs a program of the Wendro language with the editor's engine.\n"
     "build: makes the stand-alone program DIR/NAME/NAME.exe with NAME.rdf (DIR is the current\n"
-    "folder unless --out names another), as the editor's MakeEXE entry does.\n"
+    "folder unless --out names another), as the editor's MakeEXE entry does, with the windowed\n"
+    "and sound parts beside it; --bundle adds the libraries, plug-ins, font and soundfont\n"
+    "that the parts need, so that the folder runs where their packages are not installed;\n"
+    "--verbose lists what was bundled and the packages a machine needs to run the program.\n"
     "help: lists the statements of the language, or shows the reference of one statement or\n"
     "page (such as drwline, if/, = or expansion), in UTF-8.\n"
     "\n"
@@ -44,7 +47,8 @@ constexpr const char* kHelp =
     "log; WENDRO_WINDIR is the folder of the program store trnce.dat.\n"
     "\n"
     "Exit status of run: 0 the run ended (its end, /end, Esc); 1 a failure stopped it, a\n"
-    "preprocessor message refused it, or the program store could not be used; of build: 0\n"
+    "preprocessor message refused it, the program store could not be used, or the windowed\n"
+    "part that it needed could not be loaded; of build: 0\n"
     "built, 1 not built; of both: 2 unusable arguments or a program file that cannot be read;\n"
     "of help: 0 shown, 2 a name it does not know.\n";
 

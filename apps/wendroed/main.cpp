@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/StartEditor.h"
+#include "editor/WorkFolder.h"
 #include "host/desktop/DesktopHost.h"
 #include "standalone/MakeExecutable.h"
 
@@ -11,13 +12,14 @@ namespace {
 
 using namespace wendro;
 
-// MakeEXE: the program built into a folder beside the editor, with the runtime beside it.
+// MakeEXE: the program built into the editor's working folder (its own, unless it is
+// installed), with the runtime and the parts from beside the editor.
 class EditorBuilder : public ExecutableBuilder {
  public:
   explicit EditorBuilder(Host& host) : m_host(host) {}
   bool build(const Text& currentPath, const Text& editorText) override {
-    return MakeExecutable(currentPath, editorText, m_host.files.programFolder(), m_host.files,
-                          m_host.dialogs);
+    return MakeExecutable(currentPath, editorText, editorWorkFolder(m_host.files.programFolder()),
+                          m_host.files, m_host.dialogs);
   }
 
  private:

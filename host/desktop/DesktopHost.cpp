@@ -23,15 +23,18 @@ struct DesktopHost::Parts {
   Parts(const HostOptions& chosen, const char* programName, LinkedParts linked)
       : options(chosen),
         log(chosen.eventLog),
+        notices(programName, &log),
         // No one can click a window drawn off-screen: waits take their clicks from the
         // terminal.
-        gui(linked.gui, GuiStart{.headless = chosen.headless,
-                                 .programName = programName,
-                                 .clicks = chosen.headless ? &terminalClicks : nullptr}),
+        gui(linked.gui,
+            GuiStart{.headless = chosen.headless,
+                     .programName = programName,
+                     .clicks = chosen.headless ? &terminalClicks : nullptr},
+            &notices),
         windows(gui),
         windowDialogs(gui),
         windowFileDialogs(gui),
-        deviceSound(linked.sound),
+        deviceSound(linked.sound, &notices),
         deviceProcesses(chosen.commandLine),
         loggingWindows(windows, log),
         dialogs(chosen.dialogsOnTerminal() ? static_cast<Dialogs&>(terminalDialogs) : windowDialogs,
@@ -47,6 +50,8 @@ struct DesktopHost::Parts {
 
   HostOptions options;
   EventLog log;
+  // What a program says of a part that cannot be loaded.
+  PartNotices notices;
   // The devices.
   TerminalClicks terminalClicks;
   GuiLoader gui;

@@ -10,9 +10,6 @@
 namespace wendro {
 namespace {
 
-constexpr const char* kGuiModule = "libwendro_gui.so";
-constexpr const char* kSoundModule = "libwendro_sound.so";
-
 bool hasDisplay() {
   for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(name);
@@ -57,8 +54,13 @@ GuiParts& GuiLoader::parts() {
   }
   if (!m_open) {
     std::string problem;
-    m_open = reinterpret_cast<OpenGui>(loadModuleEntry(kGuiModule, kOpenGuiSymbol, problem));
-    if (!m_open) endWith(m_start.programName, "cannot open windows: " + problem);
+    m_open = reinterpret_cast<OpenGui>(loadModuleEntry(kGuiPartFile, kOpenGuiSymbol, problem));
+    if (!m_open) {
+      PartNotices onTerminal(m_start.programName, nullptr);
+      (m_notices ? *m_notices : onTerminal).cannotLoad(PlatformPart::Windows, problem);
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
   }
   m_parts = m_open(m_start);
   return *m_parts;
@@ -110,7 +112,8 @@ Sound* LazySound::target() {
     if (!m_open) {
       std::string problem;
       m_open =
-          reinterpret_cast<OpenSound>(loadModuleEntry(kSoundModule, kOpenSoundSymbol, problem));
+          reinterpret_cast<OpenSound>(loadModuleEntry(kSoundPartFile, kOpenSoundSymbol, problem));
+      if (!m_open && m_notices) m_notices->cannotLoad(PlatformPart::Sound, problem);
     }
     if (m_open) m_sound = m_open();
   }

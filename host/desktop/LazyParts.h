@@ -7,15 +7,19 @@
 #include <string>
 
 #include "host/GuiParts.h"
+#include "host/desktop/PartNotices.h"
 
 namespace wendro {
 
 // Opens the windowed part once, on the first request that needs it. Without a display (and
 // not headless) the program cannot go on: it says so on standard error and ends with status 2.
+// Nor can it when the part cannot be loaded: [notices] tell why, and it ends with status 1,
+// as after a failure that stops a run.
 class GuiLoader {
  public:
   // [open]: the entry linked into the program, or null to load it from its shared object.
-  GuiLoader(OpenGui open, GuiStart start) : m_open(open), m_start(std::move(start)) {}
+  GuiLoader(OpenGui open, GuiStart start, PartNotices* notices = nullptr)
+      : m_open(open), m_start(std::move(start)), m_notices(notices) {}
   ~GuiLoader();
 
   bool isOpen() const { return m_parts != nullptr; }
@@ -28,6 +32,7 @@ class GuiLoader {
  private:
   OpenGui m_open;
   GuiStart m_start;
+  PartNotices* m_notices;
   GuiParts* m_parts = nullptr;
 };
 
@@ -76,11 +81,12 @@ class LazyFileDialogs final : public ForwardingFileDialogs {
 };
 
 // Music and waves: a request that only stops or closes what was started does nothing while
-// nothing was; any other loads the sound part. When it cannot be loaded, sound does nothing,
-// as on a machine without a sound card.
+// nothing was; any other loads the sound part. When it cannot be loaded, [notices] tell why,
+// once, and sound does nothing, as on a machine without a sound card.
 class LazySound final : public ForwardingSound {
  public:
-  explicit LazySound(OpenSound open) : m_open(open) {}
+  explicit LazySound(OpenSound open, PartNotices* notices = nullptr)
+      : m_open(open), m_notices(notices) {}
   ~LazySound() override;
 
   void mciSend(const Text& command) override;
@@ -91,6 +97,7 @@ class LazySound final : public ForwardingSound {
   Sound* target() override;
 
   OpenSound m_open;
+  PartNotices* m_notices;
   Sound* m_sound = nullptr;
   bool m_tried = false;
 };

@@ -4,8 +4,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <vector>
-
+#include "host/posix/BundledFiles.h"
 #include "host/posix/Paths.h"
 
 namespace wendro {
@@ -17,34 +16,27 @@ std::string executableFolder() {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string parentOf(const std::string& folder) {
-  const size_t slash = folder.rfind('/');
-  return slash == std::string::npos || slash == 0 ? std::string() : folder.substr(0, slash);
-}
-
 }  // namespace
 
 void* loadModuleEntry(const char* fileName, const char* symbol, std::string& problem) {
   const std::string own = executableFolder();
-  std::vector<std::string> folders;
-  if (!own.empty()) folders = {own, parentOf(own)};
-  folders.push_back(WENDRO_MODULE_DIR);
   problem.clear();
-  for (const std::string& folder : folders) {
-    if (folder.empty()) continue;
-    const std::string path = folder + "/" + fileName;
-    if (access(path.c_str(), F_OK) != 0) continue;
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-      problem = dlerror();
-      return nullptr;
-    }
-    void* entry = dlsym(module, symbol);
-    if (!entry) problem = std::string(fileName) + " has no entry " + symbol;
-    return entry;
+  const std::string path = own + "/" + fileName;
+  if (own.empty() || access(path.c_str(), F_OK) != 0) {
+    problem = std::string(fileName) + " is not beside the program" +
+              (own.empty() ? std::string() : " in " + own);
+    return nullptr;
   }
-  problem = std::string("cannot find ") + fileName + " beside the program";
-  return nullptr;
+  // The libraries learn of what a bundled folder brings for them before they start.
+  useBundledFiles(own);
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    problem = dlerror();
+    return nullptr;
+  }
+  void* entry = dlsym(module, symbol);
+  if (!entry) problem = std::string(fileName) + " has no entry " + symbol;
+  return entry;
 }
 
 }  // namespace wendro

@@ -7,9 +7,9 @@
 
 namespace wendro {
 
-// The entry [symbol] of the shared object [fileName], loaded from the program's own folder,
-// else its parent folder (where a built program's folder stands), else the folder the build
-// put it in. Null, with [problem] set, when it cannot be loaded.
+// The entry [symbol] of the shared object [fileName], loaded from the program's own folder
+// only: a built program's folder carries its parts, and no other folder of the machine it was
+// built on is looked in. Null, with [problem] set, when it cannot be loaded.
 void* loadModuleEntry(const char* fileName, const char* symbol, std::string& problem);
 
 }  // namespace wendro

@@ -13,6 +13,7 @@
 #include <numbers>
 #include <string>
 
+#include "host/posix/BundledFiles.h"
 #include "host/posix/Paths.h"
 #include "host/posix/QuietStandardError.h"
 
@@ -39,8 +40,6 @@ constexpr double kBeepAmplitude = 0.3 * 32767;
 // How often a synchronous wave looks whether its sound has ended.
 constexpr Uint32 kWaitPollMilliseconds = 5;
 
-constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
 // Sound files are read only when they are regular files: a pipe would hold
 // the run until another program wrote to it, a device would never end. What
 // is not one plays as a file that holds no sound.
@@ -51,7 +50,7 @@ bool isRegularFile(const std::string& native) {
 
 std::string soundFontPath() {
   const char* chosen = std::getenv("WENDRO_SOUNDFONT");
-  return chosen && *chosen ? chosen : kDefaultSoundFont;
+  return chosen && *chosen ? chosen : kSystemSoundFont;
 }
 
 bool openAudio() {

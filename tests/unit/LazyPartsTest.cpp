@@ -1,10 +1,16 @@
 // The desktop host's lazy parts: which requests load the windowed part or the sound part, and
 // which are answered without loading anything.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "fake/FakeFileDialogs.h"
 #include "fake/FakeHost.h"
 #include "host/desktop/LazyParts.h"
+#include "host/posix/Paths.h"
+#include "unit/ScratchFolder.h"
 
 namespace wendro::testing {
 namespace {
@@ -111,6 +117,58 @@ TEST_F(LazyParts, AWaveOrABeepAloneLoadsTheSoundPart) {
   LazySound beeps(&openFakeSound);
   beeps.beep();
   EXPECT_EQ(g_soundOpened, 2);
+}
+
+// Parts loaded from their shared objects, which do not stand beside the test program: each is
+// told of once, on standard error and in the event log.
+class PartsNotBeside : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string program = executablePath();
+    const std::string folder = program.substr(0, program.rfind('/'));
+    ASSERT_NE(access((folder + "/" + kSoundPartFile).c_str(), F_OK), 0);
+    ASSERT_NE(access((folder + "/" + kGuiPartFile).c_str(), F_OK), 0);
+  }
+  std::vector<nlohmann::json> logged() {
+    std::vector<nlohmann::json> events;
+    std::istringstream lines(scratch.read("events.jsonl"));
+    for (std::string line; std::getline(lines, line);)
+      events.push_back(nlohmann::json::parse(line));
+    return events;
+  }
+
+  testing_support::ScratchFolder scratch;
+  EventLog log{scratch / "events.jsonl"};
+  PartNotices notices{"/somewhere/game.exe", &log};
+};
+
+TEST_F(PartsNotBeside, SoundIsToldOfOnceAndDoesNothing) {
+  LazySound sound(nullptr, &notices);
+  ::testing::internal::CaptureStderr();
+  sound.mciSend(u"OPEN music.mid ALIAS BGM");
+  sound.mciSend(u"PLAY BGM");
+  sound.playWave(Text(u"a.wav"), Sound::kWaveAsync);
+  sound.beep();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  const auto events = logged();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["event"], "part");
+  EXPECT_EQ(events[0]["part"], "sound");
+  const std::string problem = events[0]["problem"];
+  EXPECT_NE(problem.find("libwendro_sound.so is not beside the program"), std::string::npos);
+  EXPECT_EQ(said, "game.exe: cannot load the sound part (" + problem +
+                      "); the program goes on without sound\n");
+}
+
+TEST_F(PartsNotBeside, WindowsAreToldOfAndTheProgramEndsWithStatusOne) {
+  GuiLoader gui(nullptr, GuiStart{.headless = true, .programName = "/somewhere/game.exe"},
+                &notices);
+  EXPECT_EXIT(gui.parts(), ::testing::ExitedWithCode(1),
+              "^game\\.exe: cannot load the windowed part \\(libwendro_gui\\.so is not beside "
+              "the program in .*\\); the program cannot show its windows and ends\n$");
+  const auto events = logged();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["part"], "windows");
 }
 
 }  // namespace

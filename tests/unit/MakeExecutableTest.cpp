@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 class MakeExecutableTest : public ::testing::Test {
  protected:
-  MakeExecutableTest() { files.files[u"/opt/wendro/kelpartm.ems"] = u"the runtime"; }
+  MakeExecutableTest() {
+    files.files[u"/opt/wendro/kelpartm.ems"] = u"the runtime";
+    files.files[u"/opt/wendro/libwendro_gui.so"] = u"the windowed part";
+    files.files[u"/opt/wendro/libwendro_sound.so"] = u"the sound part";
+  }
 
   bool make(const Text& program, const Text& path = u"C:\\work\\game.prg") {
     return MakeExecutable(path, program, u"C:\\tool", files, dialogs);
@@ -77,6 +81,9 @@ TEST_F(MakeExecutableTest, MakesTheFolderWithTheRuntimeAndTheEncodedProgram) {
   ASSERT_TRUE(make(u"msg(できた,t)\r\n"));
   EXPECT_EQ(files.made, std::vector<Text>{u"C:\\tool/game"});
   EXPECT_EQ(files.files[u"C:\\tool/game/game.exe"], u"the runtime");
+  // The parts go with it, so that the folder runs wherever it is moved.
+  EXPECT_EQ(files.files[u"C:\\tool/game/libwendro_gui.so"], u"the windowed part");
+  EXPECT_EQ(files.files[u"C:\\tool/game/libwendro_sound.so"], u"the sound part");
   EXPECT_EQ(files.files[u"C:\\tool/game/game.rdf"], encodedProgram(u"msg(できた,t)\r\n") + u"\r\n");
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].text, Text(message::kBuiltFolder) + u"C:\\tool/game\r" +
@@ -106,6 +113,20 @@ TEST_F(MakeExecutableTest, MissingRuntimeIsReportedAfterTheFolderIsMade) {
   EXPECT_EQ(dialogs.boxes[0].title, message::kEditorTitle);
   EXPECT_EQ(files.made.size(), 1u);
   EXPECT_TRUE(files.copies.empty());
+}
+
+TEST_F(MakeExecutableTest, AMissingPartIsNamedAndNothingIsCopied) {
+  for (const Text part : {u"libwendro_gui.so", u"libwendro_sound.so"}) {
+    const Text path = u"/opt/wendro/" + part;
+    const Text kept = files.files[path];
+    files.files.erase(path);
+    dialogs.boxes.clear();
+    EXPECT_FALSE(make(u"bell\r\n"));
+    EXPECT_EQ(messages(), std::vector<Text>{u"必要なﾌｧｲﾙ " + part + u" が見つかりません"});
+    EXPECT_EQ(dialogs.boxes[0].title, message::kEditorTitle);
+    EXPECT_TRUE(files.copies.empty());
+    files.files[path] = kept;
+  }
 }
 
 struct CopyFailure {

@@ -10,6 +10,7 @@
 #include "host/qt/AccessibilityBus.h"
 #include "host/qt/Fonts.h"
 #include "host/qt/OffscreenScreen.h"
+#include "host/qt/PluginLibraries.h"
 #include "host/qt/QtDialogs.h"
 #include "host/qt/QtFileDialogs.h"
 #include "host/qt/QtWindows.h"
@@ -57,6 +58,12 @@ struct HeadlessScreen {
   std::optional<OffscreenScreen> offscreen;
 };
 
+// A bundled folder's plug-ins find their libraries loaded when the application object opens
+// them.
+struct PluginLibrariesLoaded {
+  PluginLibrariesLoaded() { loadPluginLibraries(); }
+};
+
 // The application object keeps a reference to its argument count.
 struct ApplicationArguments {
   explicit ApplicationArguments(const std::string& programName) : name(programName) {}
@@ -90,6 +97,7 @@ class QtGui : public GuiParts {
 
  private:
   NoiseFilter m_filter;
+  PluginLibrariesLoaded m_pluginLibraries;
   HeadlessScreen m_screen;
   ApplicationArguments m_arguments;
   QApplication m_application;
