@@ -1,7 +1,7 @@
 // The folder in which the editor keeps what its user makes.
 #pragma once
 
-#include "host/Text.h"
+#include "core/Text.h"
 
 namespace wendro {
 
