@@ -9,6 +9,7 @@
 #include "engine/RunState.h"
 #include "engine/TextCase.h"
 #include "standalone/CodeTables.h"
+#include "standalone/Decoder.h"
 #include "standalone/StandaloneMessages.h"
 
 namespace wendro {
@@ -96,7 +97,14 @@ std::optional<Text> encodeProgram(const Text& editorText, FileSystem& files, Dia
   if (!Preprocessor(state, store, dialogs).Preprocess(Preprocessor::Purpose::Build)) {
     return std::nullopt;
   }
-  return encodeLines(state.WorkLine);
+  Text encoded = encodeLines(state.WorkLine);
+  // Only a text typed into the editor can pass what the runtime reads.
+  if (encoded.size() > kMaximumEncodedLength) {
+    dialogs.messageBox(Text(message::kTooLargeToBuild), Text(message::kBuildTitle), Buttons::Ok,
+                       Icon::Exclamation, Answer::Ok);
+    return std::nullopt;
+  }
+  return encoded;
 }
 
 bool EncodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs) {
