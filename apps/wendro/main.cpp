@@ -1,4 +1,6 @@
 // wendro: runs a program file from the terminal with the editor's engine.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -100,6 +102,15 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& problem)
     problem = "no program file given";
     return false;
   }
+  // The picture is written as the run ends: a name it can never be written to is refused
+  // before the run.
+  struct stat picture;
+  if (!options.host.stagePicture.empty() &&
+      stat(options.host.stagePicture.c_str(), &picture) == 0 && !S_ISREG(picture.st_mode)) {
+    problem = "cannot write the stage picture " + options.host.stagePicture +
+              (S_ISDIR(picture.st_mode) ? ": it is a folder" : ": it is not a regular file");
+    return false;
+  }
   return true;
 }
 
@@ -112,12 +123,8 @@ class RunnerFrontend : public PlainFrontend {
   void phaseChanged(RunPhase phase) override {
     m_entered[static_cast<int>(phase)] = std::chrono::steady_clock::now();
   }
-  void runEnding() override {
-    if (!m_desktop.saveStagePicture()) {
-      std::fprintf(stderr, "wendro: cannot write the stage picture %s\n",
-                   m_desktop.options().stagePicture.c_str());
-    }
-  }
+  // A picture that cannot be written is told, and makes the status 2.
+  void runEnding() override { m_desktop.saveStagePicture(); }
 
   double seconds(RunPhase from, RunPhase to) const {
     return std::chrono::duration<double>(m_entered[static_cast<int>(to)] -
@@ -182,7 +189,9 @@ int main(int argc, char** argv) {
   Options options;
   std::string problem;
   if (!parseOptions(argc, argv, options, problem)) return usage(problem.c_str());
-  // Terminal boxes printed to a closed output must not end the run.
+  // Terminal boxes printed to a closed output must not end the run, nor a file that reaches
+  // the user's bound on file sizes: the write fails and is told.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   return run(options, argv[0]);
 }

@@ -14,6 +14,7 @@
 #include "editor/EditorTexts.h"
 #include "editor/InputCommands.h"
 #include "editor/Printout.h"
+#include "unit/FifoPartner.h"
 
 using namespace wendro;
 using namespace wendro::testing;
@@ -60,6 +61,7 @@ class EditorRunTest : public QObject {
   void maximisedCloseKeepsTheNormalSize();
   void storedErrorModeOutOfRange();
   void unreadableValuesGiveTheDefaults();
+  void settingsFileThatIsNoFileIsLeftAlone();
   void positionOffEveryScreenOpensOnThePrimaryOne();
   void fontAndOptionsSurviveARestart();
   void statusText();
@@ -287,6 +289,24 @@ void EditorRunTest::unreadableValuesGiveTheDefaults() {
   QVERIFY(f.editor->action("Endmessage")->isChecked());
   QVERIFY(!f.editor->action("Formin")->isChecked());
   QCOMPARE(f.editor->engine().state().ErrorMode, 2);
+}
+
+// A pipe where the settings file belongs is neither read (which would wait for ever) nor
+// written: the editor runs with the defaults.
+void EditorRunTest::settingsFileThatIsNoFileIsLeftAlone() {
+  const QString file = settingsFile(m_settings.path());
+  QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+  {
+    testing_support::FifoPartner pipe(file.toStdString(), testing_support::FifoPartner::Writes,
+                                      "[Settings]\nFontsize=30\nErrmes=1\n");
+    QVERIFY(pipe.made());
+    EditorFixture f;
+    QCOMPARE(f.editor->edit().font().pointSizeF(), 12.0);
+    QCOMPARE(f.editor->engine().state().ErrorMode, 2);
+    f.editor->close();
+  }
+  const QFileInfo left(file);
+  QVERIFY(left.exists() && !left.isFile());
 }
 
 void EditorRunTest::positionOffEveryScreenOpensOnThePrimaryOne() {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Messages.h"
-#include "standalone/StandaloneMessages.h"
 #include "host/posix/PosixFileSystem.h"
+#include "standalone/StandaloneMessages.h"
 #include "unit/BoundedChild.h"
 #include "unit/BuiltProgram.h"
 #include "unit/ScratchFolder.h"
@@ -119,7 +119,8 @@ TEST(BuiltProgramOnDisk, LargeFileOfLineEndsIsDamaged) {
     EndingProcesses processes;
     Host host{fake.windows, fake.dialogs, fake.sound, files, processes, fake.clock};
     const int status = RunBuiltProgram(host);
-    const bool damaged = fake.dialogs.texts() == std::vector<Text>{u"game" + Text(message::kDamaged)};
+    const bool damaged =
+        fake.dialogs.texts() == std::vector<Text>{u"game" + Text(message::kDamaged)};
     return status * 10 + (damaged ? 1 : 0);
   });
   EXPECT_EQ(result, 11);
