@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/Failure.h"
@@ -166,6 +167,12 @@ class TextReader {
   virtual bool readLine(Text& line) = 0;
 };
 
+// The size of a file and its first bytes.
+struct FileStart {
+  std::uint64_t size = 0;
+  std::string bytes;
+};
+
 // Held while it lives: an exclusive lock that other processes wait for.
 class FileLock {
  public:
@@ -194,6 +201,11 @@ class FileSystem {
   // waiting while another process holds it. Null when the lock file cannot
   // be made: the caller goes on without the lock.
   virtual std::unique_ptr<FileLock> lockExclusive(const Text& path) = 0;
+
+  // The size of the regular file [path] and up to [count] of its first bytes, read and
+  // nothing more: anything else (a folder, a device, a pipe) is refused with 75 before it is
+  // opened, a missing file is 53.
+  virtual FileStart readFileStart(const Text& path, size_t count) = 0;
 
   // Copies the regular file [source] (anything else is refused with 75
   // before it is opened) onto [target]. A target that is a symbolic link,

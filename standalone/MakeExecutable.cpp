@@ -8,6 +8,7 @@
 #include "engine/Numbers.h"
 #include "engine/ProgramStore.h"
 #include "standalone/Encoder.h"
+#include "standalone/RuntimeFile.h"
 #include "standalone/StandaloneMessages.h"
 
 namespace wendro {
@@ -63,15 +64,17 @@ bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text&
   {
     const auto held = store.hold();
     storeProblem = store.writeHeld(*encoded);
+    // The runtime file must be a whole program before anything is made: an empty or
+    // half-copied one would be built into a program that cannot start.
+    runtimeMissing = !storeProblem && !isCompleteExecutable(files, runtime);
     // 3, 4. A folder that exists already is used as it is.
     std::optional<int> notMade;
-    if (!storeProblem) {
+    if (!storeProblem && !runtimeMissing) {
       try {
         files.makeDirectory(folder);
       } catch (const Failure& f) {
         notMade = f.number;
       }
-      runtimeMissing = !files.findFirstFile(runtime);
     }
     // 5. The runtime as NAME.exe, the program store as NAME.rdf.
     const struct {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -69,6 +70,25 @@ void replaceWhole(int from, const std::string& destination, mode_t mode, bool ke
 }
 
 }  // namespace
+
+FileStart PosixFileSystem::readFileStart(const Text& path, size_t count) {
+  Descriptor in(openRegularFile(nativePath(path)));
+  struct stat info;
+  if (fstat(in.get(), &info) != 0) throw Failure{failureFromErrno(errno)};
+  FileStart start;
+  start.size = static_cast<std::uint64_t>(info.st_size);
+  start.bytes.resize(std::min<std::uint64_t>(count, start.size));
+  size_t done = 0;
+  while (done < start.bytes.size()) {
+    const ssize_t got = read(in.get(), start.bytes.data() + done, start.bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw Failure{failureFromErrno(errno)};
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  start.bytes.resize(done);
+  return start;
+}
 
 void PosixFileSystem::copyFile(const Text& source, const Text& target) {
   const std::string from = nativePath(source);
