@@ -97,43 +97,24 @@ void Preprocessor::addMargins(Purpose purpose) {
 }
 
 bool Preprocessor::applyMacros(const std::vector<Text>& lines) {
-  Text& text = m_state.WorkLine;
-  for (const Text& line : lines) {
-    const size_t p = line.find(u"##");
-    if (p == npos) continue;
-    if (line.size() < p + 3) {
-      showMacro(line, message::kMacroNoData);
-      return false;
-    }
-    const size_t at = text.find(line);
-    if (at == npos) {
-      showMacro(line, message::kMacroOverlap);
-      return false;
-    }
-    text.replace(at, line.size(), 1, CR);
-    const Text declaration = line.substr(p + 3);
-    const size_t blank = declaration.find(u' ');
-    if (blank == npos) {
-      showMacro(line, message::kMacroNoBlank);
-      return false;
-    }
-    const Text name = declaration.substr(0, blank);
-    const Text value = declaration.substr(blank + 1);
-    if (name.empty()) {
-      showMacro(line, message::kMacroNoName);
-      return false;
-    }
-    if (value.find(name) != npos) {
-      showMacro(line, message::kMacroSelf);
-      return false;
-    }
-    if (!replaceMacro(text, name, value, m_substitutions, kMaximumSubstitutions,
-                      kMaximumProgramLength)) {
-      showMacro(line, message::kRunaway);
-      return false;
-    }
+  const MacroPassResult result = replaceAllMacros(m_state.WorkLine, lines, m_substitutions,
+                                                  kMaximumSubstitutions, kMaximumProgramLength);
+  if (result.problem == MacroProblem::None) return true;
+  constexpr struct {
+    MacroProblem problem;
+    TextView text;
+  } kMessages[] = {
+      {MacroProblem::NoData, message::kMacroNoData},
+      {MacroProblem::Overlap, message::kMacroOverlap},
+      {MacroProblem::NoBlank, message::kMacroNoBlank},
+      {MacroProblem::NoName, message::kMacroNoName},
+      {MacroProblem::Self, message::kMacroSelf},
+      {MacroProblem::Runaway, message::kRunaway},
+  };
+  for (const auto& shown : kMessages) {
+    if (shown.problem == result.problem) showMacro(lines[result.line], shown.text);
   }
-  return true;
+  return false;
 }
 
 bool Preprocessor::takeSubroutines() {
