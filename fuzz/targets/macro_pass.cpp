@@ -7,23 +7,14 @@
 #include "engine/MacroReplacement.h"
 #include "fuzz/FuzzCheck.h"
 #include "host/Cp932.h"
+#include "host/posix/PosixFileSystem.h"
 
 using namespace wendro;
 
 namespace {
 
 // The lines of [text] as the program store gives them back.
-std::vector<Text> storeLines(const Text& text) {
-  std::vector<Text> lines;
-  const Text stored = text + u"\r\n";
-  for (size_t start = 0; start < stored.size();) {
-    const size_t cr = stored.find(u'\r', start);
-    lines.push_back(stored.substr(start, cr - start));
-    start = cr + 1;
-    if (start < stored.size() && stored[start] == u'\n') ++start;
-  }
-  return lines;
-}
+std::vector<Text> storeLines(const Text& text) { return splitStoreLines(text + u"\r\n"); }
 
 }  // namespace
 

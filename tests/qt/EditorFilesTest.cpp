@@ -587,6 +587,9 @@ void EditorFilesTest::filesLargerThanAProgramAreRefusedEverywhere() {
 // The editor itself, loading a program file of the largest size (lines of the length a long
 // statement has), holds less than ten times the file's size at its peak.
 void EditorFilesTest::theLargestProgramLoadsInBoundedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("the sanitizers hold memory of their own for everything the editor holds");
+#endif
   QTemporaryDir folder;
   const QString program = folder.filePath(QStringLiteral("largest.prg"));
   {

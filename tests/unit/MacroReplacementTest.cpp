@@ -9,6 +9,7 @@
 #include "engine/MacroReplacement.h"
 #include "engine/Preprocessor.h"
 #include "fake/FakeHost.h"
+#include "host/posix/PosixFileSystem.h"
 #include "unit/BoundedChild.h"
 
 namespace wendro {
@@ -116,17 +117,7 @@ MacroPassResult passOneByOne(Text& text, const std::vector<Text>& lines, long& s
 }
 
 // The lines of [text] as the program store gives them back.
-std::vector<Text> storeLines(const Text& text) {
-  std::vector<Text> lines;
-  const Text stored = text + u"\r\n";
-  for (size_t start = 0; start < stored.size();) {
-    const size_t cr = stored.find(u'\r', start);
-    lines.push_back(stored.substr(start, cr - start));
-    start = cr + 1;
-    if (start < stored.size() && stored[start] == u'\n') ++start;
-  }
-  return lines;
-}
+std::vector<Text> storeLines(const Text& text) { return splitStoreLines(text + u"\r\n"); }
 
 struct PassOutcome {
   MacroPassResult result;
