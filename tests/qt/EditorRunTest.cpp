@@ -439,6 +439,19 @@ void EditorRunTest::withoutAPrinterOffersAPdfFile() {
   f.fake.dialogs.answers.push_back(Answer::No);
   f.trigger("PRINTOUT");
   QCOMPARE(f.fileDialogs.requests.size(), size_t{1});
+  // A pipe or a device is no file to print into: it is refused, never waited on.
+  const QString pipe = f.folder.filePath(QStringLiteral("pipe.pdf"));
+  testing_support::FifoPartner reader(pipe.toStdString(), testing_support::FifoPartner::Reads);
+  QVERIFY(reader.made());
+  for (const QString& target : {pipe, QStringLiteral("/dev/null")}) {
+    f.fake.dialogs.boxes.clear();
+    f.fake.dialogs.answers.push_back(Answer::Yes);
+    f.fileDialogs.answers.push_back(fromQString(target));
+    f.trigger("PRINTOUT");
+    QCOMPARE(f.fake.dialogs.boxes.size(), size_t{2});
+    QCOMPARE(f.fake.dialogs.boxes[1].text,
+             fromQString(target) + u"\r" + Text(editor_text::kNotPrinted));
+  }
 }
 
 void EditorRunTest::versionWindowDisablesTheEditorUntilOk() {
