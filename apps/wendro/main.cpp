@@ -42,7 +42,8 @@ constexpr const char* kHelp =
     "\n"
     "Exit status of run: 0 the run ended (its end, /end, Esc); 1 a failure stopped it, a\n"
     "preprocessor message refused it, or the program store could not be used; of build: 0\n"
-    "built, 1 not built; of both: 2 unusable arguments or a program file that cannot be read.\n";
+    "built, 1 not built; of both: 2 unusable arguments, a program file that cannot be read,\n"
+    "or an event log or stage picture that cannot be written (the run goes on).\n";
 
 struct Options {
   HostOptions host = HostOptions::fromEnvironment();
