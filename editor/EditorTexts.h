@@ -97,5 +97,6 @@ inline constexpr TextView kReasonDiskFull = u"ﾃﾞｨｽｸの空き容量が�
 inline constexpr TextView kReasonNoPath = u"指定のﾊﾟｽが見つかりません";
 inline constexpr TextView kReasonReadOnly = u"読み取り専用の場所です";
 inline constexpr TextView kReasonFolder = u"ﾌｫﾙﾀﾞです";
+inline constexpr TextView kReasonTooLarge = u"ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙの大きさの上限 (16 MB) を超えています";
 
 }  // namespace wendro::editor_text

@@ -1,6 +1,7 @@
 // Printing the program text.
 #include "editor/Printout.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinterInfo>
 
@@ -47,6 +48,14 @@ void PrintProgram(const Text& text, Dialogs& dialogs, FileDialogs& fileDialogs) 
   const std::optional<Text> path =
       fileDialogs.chooseFile(FileDialogKind::Save, Text(editor_text::kPdfFilter), 1);
   if (!path) return;
+  // Only a regular file or a new name: a pipe would keep the editor waiting for ever, and a
+  // device is no file to keep the document in.
+  const QFileInfo target(toQString(*path));
+  if (target.exists() && !target.isFile()) {
+    dialogs.messageBox(*path + u"\r" + Text(editor_text::kNotPrinted), title, Buttons::Ok,
+                       Icon::Critical, Answer::Ok);
+    return;
+  }
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(toQString(*path));

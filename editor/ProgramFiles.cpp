@@ -2,6 +2,7 @@
 #include "editor/ProgramFiles.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,21 +65,48 @@ std::optional<Text> ReadProgramFile(const std::string& path, Text& reason) {
     reason = failureReason(info.isDir() ? EISDIR : EACCES);
     return std::nullopt;
   }
+  // No larger than the runner reads: a file of hundreds of megabytes would keep the editor
+  // loading for minutes in gigabytes.
+  if (info.exists() && info.size() > kMaximumProgramFileBytes) {
+    reason = Text(editor_text::kReasonTooLarge);
+    return std::nullopt;
+  }
   QFile file(QString::fromStdString(path));
   errno = 0;
   if (!file.open(QIODevice::ReadOnly)) {
     reason = failureReason(errno ? errno : EACCES);
     return std::nullopt;
   }
-  const QByteArray bytes = file.readAll();
+  // Read up to one byte past the bound, in case the file has grown since it was looked at.
+  const QByteArray bytes = file.read(kMaximumProgramFileBytes + 1);
   if (file.error() != QFileDevice::NoError) {
     reason = failureReason(errno ? errno : EIO);
     return std::nullopt;
   }
-  Text text = programText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  if (!text.empty() && !endsWithLineEnd(text)) text += kLineEnd;
-  return text;
+  if (bytes.size() > kMaximumProgramFileBytes) {
+    reason = Text(editor_text::kReasonTooLarge);
+    return std::nullopt;
+  }
+  return editorTextFromBytes(
+      std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
+
+namespace {
+
+// Gives the new file of a save the owner, group and mode of the file it replaces, where the
+// system allows: a file saved by another user, the superuser among them, stays its owner's.
+// What cannot be given is left as the new file has it.
+void keepOwnerAndMode(int fd, const std::string& path) {
+  struct stat old {};
+  if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+  if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+    if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) return;
+  }
+  // A change of owner clears the set-user and set-group bits.
+  fchmod(fd, old.st_mode & 07777);
+}
+
+}  // namespace
 
 bool WriteProgramFile(const std::string& path, TextView text, Text& reason) {
   const std::string bytes = programFileBytes(text);
@@ -100,6 +128,7 @@ bool WriteProgramFile(const std::string& path, TextView text, Text& reason) {
     reason = failureReason(error);
     return false;
   }
+  keepOwnerAndMode(file.handle(), path);
   if (!file.commit()) {
     reason = failureReason(errno ? errno : EACCES);
     return false;

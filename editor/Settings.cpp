@@ -2,9 +2,13 @@
 // loop each.
 #include "editor/Settings.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <optional>
 #include <variant>
 
 #include "editor/EditorTexts.h"
@@ -94,6 +98,15 @@ QString written(int value) { return QString::number(value); }
 QString written(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 QString written(const Text& value) { return toQString(value); }
 
+// The file of the user's settings store, found without reading it: the store of a name that
+// holds no settings tells the folder.
+QString settingsFile() {
+  const QSettings unused(QSettings::NativeFormat, QSettings::UserScope,
+                         QStringLiteral(".wendro-folder-of-settings"), QStringLiteral("none"));
+  const QString folder = QFileInfo(QFileInfo(unused.fileName()).path()).path();
+  return folder + QStringLiteral("/Wendro/Wendro.conf");
+}
+
 }  // namespace
 
 EditorSettings::EditorSettings() {
@@ -103,8 +116,19 @@ EditorSettings::EditorSettings() {
 }
 
 std::unique_ptr<QSettings> openSettingsStore() {
-  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                     QStringLiteral("Wendro"), QStringLiteral("Wendro"));
+  // A store reads its file as it is made: a pipe would keep the editor waiting for ever, and a
+  // device is no file to keep settings in. Such a name is left alone, and the editor runs
+  // with the defaults and keeps its settings in memory only.
+  const QString file = settingsFile();
+  const QFileInfo info(file);
+  if (info.exists() && !info.isFile()) {
+    std::fprintf(stderr,
+                 "wendroed: the settings file %s is not a regular file: it is neither read "
+                 "nor written, and the settings are the defaults\n",
+                 QFile::encodeName(file).constData());
+    return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+  }
+  return std::make_unique<QSettings>(file, QSettings::NativeFormat);
 }
 
 QString storedNumber(double value) {

@@ -99,7 +99,6 @@ Text WindowsDirectory(FileSystem& files) {
   Text directory = files.windowsDirectory();
   const size_t nul = directory.find(u'\0');
   if (nul != Text::npos) directory.resize(nul);
-  if (directory.size() > 144) directory.resize(144);
   return directory;
 }
 

@@ -25,8 +25,8 @@ void ExpandLine(RunState& state, Host& host);
 // ExpandLine does.
 void ExpandVariables(RunState& state);
 
-// The Windows directory as the platform reports it: at most 144 characters,
-// cut at the first NUL.
+// The Windows directory as the platform reports it, cut at the first NUL. It is
+// not cut to the original platform's buffer: a longer folder is still the folder.
 Text WindowsDirectory(FileSystem& files);
 inline Text WindowsDirectory(Host& host) { return WindowsDirectory(host.files); }
 

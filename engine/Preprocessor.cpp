@@ -98,42 +98,24 @@ Text Preprocessor::addMargins(Text text, Purpose purpose) {
 }
 
 std::optional<Text> Preprocessor::applyMacros(Text text, const std::vector<Text>& lines) {
-  for (const Text& line : lines) {
-    const size_t p = line.find(u"##");
-    if (p == npos) continue;
-    if (line.size() < p + 3) {
-      showMacro(line, message::kMacroNoData);
-      return std::nullopt;
-    }
-    const size_t at = text.find(line);
-    if (at == npos) {
-      showMacro(line, message::kMacroOverlap);
-      return std::nullopt;
-    }
-    text.replace(at, line.size(), 1, CR);
-    const Text declaration = line.substr(p + 3);
-    const size_t blank = declaration.find(u' ');
-    if (blank == npos) {
-      showMacro(line, message::kMacroNoBlank);
-      return std::nullopt;
-    }
-    const Text name = declaration.substr(0, blank);
-    const Text value = declaration.substr(blank + 1);
-    if (name.empty()) {
-      showMacro(line, message::kMacroNoName);
-      return std::nullopt;
-    }
-    if (value.find(name) != npos) {
-      showMacro(line, message::kMacroSelf);
-      return std::nullopt;
-    }
-    if (!replaceMacro(text, name, value, m_substitutions, kMaximumSubstitutions,
-                      kMaximumProgramLength)) {
-      showMacro(line, message::kRunaway);
-      return std::nullopt;
-    }
+  const MacroPassResult result =
+      replaceAllMacros(text, lines, m_substitutions, kMaximumSubstitutions, kMaximumProgramLength);
+  if (result.problem == MacroProblem::None) return text;
+  constexpr struct {
+    MacroProblem problem;
+    TextView text;
+  } kMessages[] = {
+      {MacroProblem::NoData, message::kMacroNoData},
+      {MacroProblem::Overlap, message::kMacroOverlap},
+      {MacroProblem::NoBlank, message::kMacroNoBlank},
+      {MacroProblem::NoName, message::kMacroNoName},
+      {MacroProblem::Self, message::kMacroSelf},
+      {MacroProblem::Runaway, message::kRunaway},
+  };
+  for (const auto& shown : kMessages) {
+    if (shown.problem == result.problem) showMacro(lines[result.line], shown.text);
   }
-  return text;
+  return std::nullopt;
 }
 
 std::optional<Text> Preprocessor::takeSubroutines(Text text) {

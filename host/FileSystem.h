@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Text.h"
@@ -13,6 +15,12 @@ namespace wendro {
 
 // Text files, the file system and locations. Paths are as programs write
 // them: both separators, letter case matched as the original platform did.
+// The size of a file and its first bytes.
+struct FileStart {
+  std::uint64_t size = 0;
+  std::string bytes;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -33,6 +41,11 @@ class FileSystem {
   // waiting while another process holds it. Null when the lock file cannot
   // be made: the caller goes on without the lock.
   virtual std::unique_ptr<FileLock> lockExclusive(const Text& path) = 0;
+
+  // The size of the regular file [path] and up to [count] of its first bytes, read and
+  // nothing more: anything else (a folder, a device, a pipe) is refused with 75 before it is
+  // opened, a missing file is 53.
+  virtual FileStart readFileStart(const Text& path, size_t count) = 0;
 
   // Copies the regular file [source] (anything else is refused with 75
   // before it is opened) onto [target]. A target that is a symbolic link,

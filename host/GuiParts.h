@@ -30,9 +30,8 @@ class GuiParts {
   virtual FileDialogs& fileDialogs() = 0;
   // Paints at once what was drawn on the stage and still waits for its repaint.
   virtual void paintPending() = 0;
-  // Writes what the stage shows as a PNG file when a stage exists; false when it cannot be
-  // written.
-  virtual bool saveStagePng(const std::string& path) = 0;
+  // What the stage shows as the bytes of a PNG file; empty when no stage exists.
+  virtual std::string stagePng() = 0;
 };
 
 // The entry of the windowed part: makes the application object and the parts. It lives as

@@ -1,24 +1,27 @@
 // Program files: text in the system's code page, read as the editor holds program text.
 #include "host/ProgramFile.h"
 
+#include <string>
+
 #include "host/Cp932.h"
 
 namespace wendro {
 
 Text programText(std::string_view bytes) {
-  const Text decoded = decodeCp932(bytes);
-  Text text;
-  text.reserve(decoded.size());
-  for (size_t i = 0; i < decoded.size(); ++i) {
-    const char16_t c = decoded[i];
-    if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n') ++i;
-      text += u"\r\n";
+  // CR and LF are never the second byte of a CP932 character, so the line ends are turned
+  // into CR LF before the bytes are decoded, once.
+  std::string lines;
+  lines.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      lines += "\r\n";
     } else {
-      text.push_back(c);
+      lines.push_back(c);
     }
   }
-  return text;
+  return decodeCp932(lines);
 }
 
 }  // namespace wendro

@@ -1,6 +1,11 @@
 // The code tables' lookups, and compile-time checks of what the encoding relies on.
 #include "standalone/CodeTables.h"
 
+#include <algorithm>
+
+#include "engine/Preprocessor.h"
+#include "standalone/Decoder.h"
+
 namespace wendro {
 namespace {
 
@@ -98,6 +103,28 @@ static_assert(allDiffer(CharacterCodes));
 static_assert(allDiffer(KeywordCodes));
 static_assert(LineSeparatorCode.size() == 3 && LineSeparatorCode[0] == kSeparatorLead);
 static_assert(separatorLeadNotIn(CharacterCodes) && separatorLeadNotIn(KeywordCodes));
+
+// The bound of encoded files (Decoder.h) rests on the widths of the codes.
+constexpr size_t widestCharacterCode() {
+  size_t widest = 0;
+  for (const Code& c : CharacterCodes) widest = std::max<size_t>(widest, c.length);
+  return widest;
+}
+// A few characters more than the text: the blanks of the last line, its CR LF, the first CR.
+constexpr size_t kMargin = 64;
+// From a program file: a record for each line of two characters or more and its line end of a
+// byte or more, in which a kana of two bytes takes the widest code; lines of two kana give the
+// most.
+constexpr size_t kKanaBytes = 2;
+static_assert((LineSeparatorCode.size() + 2 * widestCharacterCode()) *
+                      static_cast<size_t>(kMaximumProgramFileBytes) / (2 * kKanaBytes + 1) +
+                  kMargin <=
+              kMaximumEncodedLength);
+// From a text that macros or subroutines grew, within the preprocessor's bound: each
+// character and each line end at most the widest code or a separator.
+static_assert(std::max(LineSeparatorCode.size(), widestCharacterCode()) *
+                  (kMaximumProgramLength + kMargin) <=
+              kMaximumEncodedLength);
 
 // The place in the character list of the ASCII characters and of the kana (U+3040..U+30FF).
 constexpr char16_t kKanaBlock = 0x3040;

@@ -9,6 +9,7 @@
 #include "engine/RunState.h"
 #include "engine/TextCase.h"
 #include "standalone/CodeTables.h"
+#include "standalone/Decoder.h"
 #include "standalone/StandaloneMessages.h"
 
 namespace wendro {
@@ -95,7 +96,14 @@ std::optional<Text> encodedText(const Text& editorText, FileSystem& files, Dialo
   const std::optional<Text> program =
       Preprocessor(state, store, dialogs).Preprocess(editorText, Preprocessor::Purpose::Build);
   if (!program) return std::nullopt;
-  return encodeLines(*program);
+  Text encoded = encodeLines(*program);
+  // Only a text typed into the editor can pass what the runtime reads.
+  if (encoded.size() > kMaximumEncodedLength) {
+    dialogs.messageBox(Text(message::kTooLargeToBuild), Text(message::kBuildTitle), Buttons::Ok,
+                       Icon::Exclamation, Answer::Ok);
+    return std::nullopt;
+  }
+  return encoded;
 }
 
 bool EncodeProgram(const Text& editorText, FileSystem& files, Dialogs& dialogs) {

@@ -12,6 +12,7 @@
 #include "engine/ProgramStore.h"
 #include "host/GuiParts.h"
 #include "standalone/Encoder.h"
+#include "standalone/RuntimeFile.h"
 #include "standalone/StandaloneMessages.h"
 
 namespace wendro {
@@ -96,11 +97,19 @@ bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text&
   {
     const auto held = store.hold();
     storeProblem = store.writeHeld(*encoded);
+    // Every file the program takes must be there, and the runtime file a whole program, before
+    // anything is made: an empty or half-copied one would be built into a program that cannot
+    // start.
+    if (!storeProblem) {
+      missing = missingShippedFile(files, shipped);
+      if (!missing && !isCompleteExecutable(files, shipped.front().source)) {
+        missing = Text(message::kRuntimeMissing);
+      }
+    }
     // 3, 4. A folder that exists already is used as it is.
     std::optional<int> notMade;
-    if (!storeProblem) {
+    if (!storeProblem && !missing) {
       catchFailure([&] { files.makeDirectory(folder); }, [&](int number) { notMade = number; });
-      missing = missingShippedFile(files, shipped);
     }
     // 5. The runtime as NAME.exe and the parts, the program store as NAME.rdf.
     std::vector<FileCopy> copies = shipped;

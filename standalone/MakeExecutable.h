@@ -15,12 +15,13 @@ namespace wendro {
 Text builtName(TextView currentPath);
 
 // MakeExecutable for the program saved as [currentPath] whose text is [editorText]: encodes
-// the text (EncodeProgram), then makes the folder [buildFolder]/NAME (or uses it as it is),
-// copies the runtime file of the running program's folder to NAME.exe, the windowed and sound
-// parts beside it and the program store to NAME.rdf in it, and shows the folder and the
-// program made. A copy that fails is reported: a missing runtime file or part by the system's
-// message for a required file, a folder that cannot be written with the folder and the reason.
-// True when it built.
+// the text (EncodeProgram), checks that the runtime file of the running program's folder is a
+// complete program, then makes the folder [buildFolder]/NAME (or uses it as it is), copies the
+// runtime file to NAME.exe, the windowed and sound parts beside it and the program store to
+// NAME.rdf in it, and shows the folder and the program made. A runtime file or part that is
+// missing, or a runtime file that is not a complete program, is reported by the system's message
+// for a required file before anything is made; a copy that fails, with the folder and the
+// reason. True when it built.
 bool MakeExecutable(const Text& currentPath, const Text& editorText, const Text& buildFolder,
                     FileSystem& files, Dialogs& dialogs);
 

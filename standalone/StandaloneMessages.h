@@ -26,10 +26,12 @@ inline constexpr TextView kRuntimeFallback = u" : 実行時ｴﾗｰ No.";
 inline constexpr TextView kEndedByError = u"エラーにより終了しました";
 
 // Our own messages: a program holding characters that codes use, a folder that cannot be
-// written, an encoded file that no build wrote.
+// written, an encoded file that no build wrote, a program too large to build.
 inline constexpr TextView kCodeCharacterHead = u" 行目：EXE ﾌｧｲﾙに使えない制御文字 ";
 inline constexpr TextView kCodeCharacterTail = u" が含まれています";
 inline constexpr TextView kFolderNotWritten = u" に実行ﾌｧｲﾙを作成できません";
 inline constexpr TextView kDamaged = u".rdf は作成した実行ﾌｧｲﾙのﾃﾞｰﾀではないか、壊れています";
+// A program whose encoded text would be longer than a built program reads.
+inline constexpr TextView kTooLargeToBuild = u"ﾌﾟﾛｸﾞﾗﾑが大き過ぎるため EXE ﾌｧｲﾙを作成できません";
 
 }  // namespace wendro::message

@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
   // Everything after the runtime's name is the program's %m, taken before Qt could remove
   // options of its own from it.
   options.commandLine = joinCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  // Terminal boxes printed to a closed output must not end the program.
+  // Terminal boxes printed to a closed output must not end the program, nor a file that
+  // reaches the user's bound on file sizes: the write fails and is told.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string problem;
   const auto desktop = DesktopHost::create(options, argv[0], problem);
   if (!desktop) {

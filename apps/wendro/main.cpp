@@ -1,4 +1,6 @@
 // wendro: runs a program file from the terminal with the editor's engine.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -49,7 +51,8 @@ constexpr const char* kHelp =
     "Exit status of run: 0 the run ended (its end, /end, Esc); 1 a failure stopped it, a\n"
     "preprocessor message refused it, the program store could not be used, or the windowed\n"
     "part that it needed could not be loaded; of build: 0\n"
-    "built, 1 not built; of both: 2 unusable arguments or a program file that cannot be read;\n"
+    "built, 1 not built; of both: 2 unusable arguments, a program file that cannot be read,\n"
+    "or an event log or stage picture that cannot be written (the run goes on);\n"
     "of help: 0 shown, 2 a name it does not know.\n";
 
 struct Options {
@@ -110,6 +113,15 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& problem)
     problem = "no program file given";
     return false;
   }
+  // The picture is written as the run ends: a name it can never be written to is refused
+  // before the run.
+  struct stat picture;
+  if (!options.host.stagePicture.empty() &&
+      stat(options.host.stagePicture.c_str(), &picture) == 0 && !S_ISREG(picture.st_mode)) {
+    problem = "cannot write the stage picture " + options.host.stagePicture +
+              (S_ISDIR(picture.st_mode) ? ": it is a folder" : ": it is not a regular file");
+    return false;
+  }
   return true;
 }
 
@@ -122,12 +134,8 @@ class RunnerFrontend : public PlainFrontend {
   void phaseChanged(RunPhase phase) override {
     m_entered[static_cast<int>(phase)] = std::chrono::steady_clock::now();
   }
-  void runEnding() override {
-    if (!m_desktop.saveStagePicture()) {
-      std::fprintf(stderr, "wendro: cannot write the stage picture %s\n",
-                   m_desktop.options().stagePicture.c_str());
-    }
-  }
+  // A picture that cannot be written is told, and makes the status 2.
+  void runEnding() override { m_desktop.saveStagePicture(); }
 
   double seconds(RunPhase from, RunPhase to) const {
     return std::chrono::duration<double>(m_entered[static_cast<int>(to)] -
@@ -192,7 +200,9 @@ int main(int argc, char** argv) {
   Options options;
   std::string problem;
   if (!parseOptions(argc, argv, options, problem)) return usage(problem.c_str());
-  // Terminal boxes printed to a closed output must not end the run.
+  // Terminal boxes printed to a closed output must not end the run, nor a file that reaches
+  // the user's bound on file sizes: the write fails and is told.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   return run(options, argv[0]);
 }

@@ -36,8 +36,10 @@ int main(int argc, char** argv) {
     if (i > 1) commandLine += ' ';
     commandLine += argv[i];
   }
-  // Terminal boxes printed to a closed output must not end the editor.
+  // Terminal boxes printed to a closed output must not end the editor, nor a file that
+  // reaches the user's bound on file sizes: the write fails and is told.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   const HostOptions options = HostOptions::fromEnvironment();
   std::string problem;
   // The editor's own windows need the toolkit from the start: its windowed and sound parts
@@ -50,8 +52,10 @@ int main(int argc, char** argv) {
   }
   desktop->gui();
   EditorBuilder builder(desktop->host());
-  return StartEditor(fromUtf8(commandLine), {.host = desktop->host(),
-                                             .fileDialogs = desktop->fileDialogs(),
-                                             .builder = builder,
-                                             .commandsFromInput = options.headless});
+  const int status = StartEditor(fromUtf8(commandLine), {.host = desktop->host(),
+                                                         .fileDialogs = desktop->fileDialogs(),
+                                                         .builder = builder,
+                                                         .commandsFromInput = options.headless});
+  // An event log that could not be written makes the status 2.
+  return desktop->closeOutput(status);
 }

@@ -10,6 +10,7 @@
 #include "host/desktop/LazyParts.h"
 #include "host/desktop/PaintBeforeWaiting.h"
 #include "host/log/EventLog.h"
+#include "host/posix/OutputFile.h"
 #include "host/posix/PosixClock.h"
 #include "host/posix/PosixFileSystem.h"
 #include "host/posix/PosixProcesses.h"
@@ -52,6 +53,7 @@ struct DesktopHost::Parts {
   EventLog log;
   // What a program says of a part that cannot be loaded.
   PartNotices notices;
+  bool pictureFailed = false;
   // The devices.
   TerminalClicks terminalClicks;
   GuiLoader gui;
@@ -87,7 +89,7 @@ std::unique_ptr<DesktopHost> DesktopHost::create(const HostOptions& options,
                                                  LinkedParts linked) {
   auto parts = std::make_unique<Parts>(options, programName, linked);
   if (!options.eventLog.empty() && !parts->log.open()) {
-    problem = "cannot write the event log " + options.eventLog + ": " + std::strerror(errno);
+    problem = "cannot write the event log " + options.eventLog + ": " + parts->log.problem();
     return nullptr;
   }
   return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(parts)));
@@ -108,13 +110,21 @@ GuiParts& DesktopHost::gui() { return m_parts->gui.parts(); }
 bool DesktopHost::saveStagePicture() {
   const std::string& path = m_parts->options.stagePicture;
   if (path.empty() || !m_parts->gui.isOpen()) return true;
-  return m_parts->gui.parts().saveStagePng(path);
+  const std::string png = m_parts->gui.parts().stagePng();
+  std::string problem;
+  if (png.empty() || writeOutputFile(path, png, problem)) return true;
+  m_parts->pictureFailed = true;
+  std::fprintf(stderr, "%s: cannot write the stage picture %s: %s\n", program_invocation_short_name,
+               path.c_str(), problem.c_str());
+  return false;
 }
 
-void DesktopHost::finish(int status) {
+int DesktopHost::closeOutput(int status) {
   m_parts->log.close();
   std::fflush(nullptr);
-  std::_Exit(status);
+  return m_parts->log.failed() || m_parts->pictureFailed ? 2 : status;
 }
+
+void DesktopHost::finish(int status) { std::_Exit(closeOutput(status)); }
 
 }  // namespace wendro

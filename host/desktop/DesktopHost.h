@@ -41,11 +41,15 @@ class DesktopHost {
   GuiParts& gui();
 
   // As a run ends, before its windows close: writes the stage picture when the options name
-  // a file and a stage exists. False when it could not be written.
+  // a file and a stage exists. False when it could not be written, which has been told on
+  // standard error with the file and the reason.
   bool saveStagePicture();
 
-  // Ends the process with [status] once the output is flushed and the event log closed,
-  // without the toolkit's teardown.
+  // Flushes the output and closes the event log: [status], or 2 when the event log or the
+  // stage picture could not be written (told once on standard error).
+  int closeOutput(int status);
+
+  // Ends the process with closeOutput([status]), without the toolkit's teardown.
   [[noreturn]] void finish(int status);
 
  private:

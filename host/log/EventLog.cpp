@@ -1,6 +1,14 @@
 // The event log and the host parts that write to it.
 #include "host/log/EventLog.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "host/posix/OutputFile.h"
+
 namespace wendro {
 namespace {
 
@@ -14,22 +22,33 @@ constexpr const char* kWindowNames[] = {"stage", "picture", "text"};
 
 }  // namespace
 
-EventLog::EventLog(const std::string& path) {
-  if (!path.empty()) m_file = std::fopen(path.c_str(), "ae");
+EventLog::EventLog(const std::string& path) : m_path(path) {
+  if (!path.empty()) m_fd = openOutputFile(path, true, m_problem);
 }
 
 EventLog::~EventLog() { close(); }
 
 void EventLog::close() {
-  if (m_file) std::fclose(m_file);
-  m_file = nullptr;
+  if (m_fd < 0) return;
+  const int fd = m_fd;
+  m_fd = -1;
+  if (::close(fd) != 0) fail(errno);
 }
 
 void EventLog::write(const Json& event) {
-  if (!m_file) return;
+  if (m_fd < 0) return;
   const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-  std::fwrite(line.data(), 1, line.size(), m_file);
-  std::fflush(m_file);
+  if (const int error = writeAllTo(m_fd, line)) fail(error);
+}
+
+void EventLog::fail(int error) {
+  // The events after a lost one would make a log that tells a different run.
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+  if (m_failed) return;
+  m_failed = true;
+  std::fprintf(stderr, "%s: cannot write the event log %s: %s\n", program_invocation_short_name,
+               m_path.c_str(), std::strerror(error));
 }
 
 void LoggingWindows::logRequest(WindowId window, const char* request) {
@@ -133,6 +152,11 @@ void LoggingProcesses::start(const Text& commandLine, StartWindow window) {
 void LoggingProcesses::openFolder(const Text& path) {
   m_log.write({{"event", "folder"}, {"path", toUtf8(path)}});
   m_inner.openFolder(path);
+}
+
+void LoggingProcesses::exitNow(int status) {
+  m_log.close();
+  m_inner.exitNow(m_log.failed() ? 2 : status);
 }
 
 void LoggingProcesses::exitWindows(int flags) {

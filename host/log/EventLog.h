@@ -3,7 +3,6 @@
 // are made.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,23 +15,36 @@
 
 namespace wendro {
 
+// An event log that cannot be written is never silent: its first failure, of a write or of
+// the close, is told once on standard error with the file and the reason, and the program
+// ends with status 2 (host/desktop/DesktopHost.h).
 class EventLog {
  public:
-  // Appends to [path]; an empty path logs nothing.
+  // Appends to [path], which must be a regular file or name nothing (see
+  // host/posix/OutputFile.h); an empty path logs nothing.
   explicit EventLog(const std::string& path);
   ~EventLog();
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
 
-  bool open() const { return m_file != nullptr; }
+  bool open() const { return m_fd >= 0; }
+  // Why the file did not open.
+  const std::string& problem() const { return m_problem; }
   // Closes the file; later events are not written.
   void close();
-  // Writes [event] as one line and flushes it, so that nothing is lost when
-  // the process ends at once.
+  // Writes [event] as one line at once, so that nothing is lost when the process ends at
+  // once.
   void write(const nlohmann::ordered_json& event);
+  // True once a write or the close has failed.
+  bool failed() const { return m_failed; }
 
  private:
-  std::FILE* m_file = nullptr;
+  void fail(int error);
+
+  std::string m_path;
+  std::string m_problem;
+  int m_fd = -1;
+  bool m_failed = false;
 };
 
 // Windows that log each request to show, hide, move, centre or clear a window
@@ -111,6 +123,8 @@ class LoggingProcesses final : public ForwardingProcesses {
   void start(const Text& commandLine, StartWindow window) override;
   void openFolder(const Text& path) override;
   void exitWindows(int flags) override;
+  // The log is closed first; one that could not be written makes the status 2.
+  void exitNow(int status) override;
 
  private:
   Processes& target() override { return m_inner; }

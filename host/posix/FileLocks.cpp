@@ -1,6 +1,7 @@
 // Exclusive locks on lock files, for sequences that other processes must not interleave.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,8 +29,15 @@ class DescriptorLock : public FileLock {
 // A lock of its own file: a lock on the file it guards would be lost when that file is
 // replaced by renaming another over it.
 std::unique_ptr<FileLock> PosixFileSystem::lockExclusive(const Text& path) {
-  const int fd = open(nativePath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // Only a regular file of that name, opened without waiting and never through a link.
+  const int fd =
+      open(nativePath(path).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
   while (flock(fd, LOCK_EX) != 0) {
     if (errno != EINTR) {
       close(fd);

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "host/posix/LetterCase.h"
 
 namespace wendro {
@@ -58,12 +60,35 @@ std::string matchLetterCase(const std::string& written) {
   return result;
 }
 
+// How much of [path] is the Windows directory: its length, or 0.
+size_t windowsDirectoryPart(const Text& path) {
+  const Text folder = textFromNative(windowsDirectoryNative());
+  if (folder.empty() || folder == u"/" || !path.starts_with(folder)) return 0;
+  if (path.size() > folder.size() && path[folder.size()] != u'/' && path[folder.size()] != u'\\')
+    return 0;
+  return folder.size();
+}
+
 }  // namespace
+
+std::string windowsDirectoryNative() {
+  std::string directory;
+  if (const char* set = std::getenv("WENDRO_WINDIR"); set && *set) {
+    directory = set;
+  } else if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+    directory = std::string(data) + "/wendro";
+  } else {
+    const char* home = std::getenv("HOME");
+    directory = std::string(home ? home : "/tmp") + "/.local/share/wendro";
+  }
+  while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+  return directory;
+}
 
 std::string nativePath(const Text& path) {
   Text slashed = path;
-  for (char16_t& c : slashed) {
-    if (c == u'\\') c = u'/';
+  for (size_t i = windowsDirectoryPart(path); i < slashed.size(); ++i) {
+    if (slashed[i] == u'\\') slashed[i] = u'/';
   }
   std::string written = toUtf8(slashed);
   if (written.empty() || exists(written)) return written;

@@ -7,10 +7,16 @@
 
 namespace wendro {
 
-// Both "\" and "/" separate; the result is UTF-8. When the path does not
+// Both "\" and "/" separate; the result is UTF-8. The Windows directory at the start of
+// a path is kept as it stands: it is this platform's own name of a folder, in which a "\"
+// is a character of a name. When the path does not
 // exist as written, each of its parts is matched without regard to letter
 // case (the exact name wins, else the first in sorted order).
 std::string nativePath(const Text& path);
+
+// The Windows directory: WENDRO_WINDIR, else $XDG_DATA_HOME/wendro, else
+// ~/.local/share/wendro, whole and without a trailing "/".
+std::string windowsDirectoryNative();
 
 // A native path back as text, with "/" separators.
 Text textFromNative(const std::string& path);

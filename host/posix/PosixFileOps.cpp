@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,7 @@
 #include "host/posix/Paths.h"
 #include "host/posix/PosixFileSystem.h"
 #include "host/posix/RegularFile.h"
+#include "host/posix/ReplacementFile.h"
 
 namespace wendro {
 namespace {
@@ -56,46 +58,38 @@ int copyContents(int from, int to) {
   }
 }
 
-// A new file beside [destination] under a hidden name, created with [mode]
-// as the process's file mask allows; the name is put into [temporary].
-int createTemporary(const std::string& destination, mode_t mode, std::string& temporary) {
-  const std::string stem =
-      folderOfNative(destination) + "/.wendro-copy-" + std::to_string(getpid()) + "-";
-  for (int attempt = 0;; ++attempt) {
-    temporary = stem + std::to_string(attempt);
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-}
-
 // Replaces the regular file [destination] (or creates it) with the contents
-// of [from]: written to a temporary beside it and renamed over it, so that a
-// failed copy leaves the old file as it was.
-void replaceByRename(int from, const std::string& destination, mode_t mode, bool keepMode) {
-  std::string temporary;
-  Descriptor out(createTemporary(destination, mode, temporary));
-  if (out.get() < 0) throw Failure{failureFromErrno(errno, destination)};
-  int error = copyContents(from, out.get());
-  if (error == 0 && keepMode && fchmod(out.get(), mode) != 0) error = errno;
-  if (error == 0 && fsync(out.get()) != 0) error = errno;
-  if (!out.close() && error == 0) error = errno;
-  if (error == 0 && rename(temporary.c_str(), destination.c_str()) != 0) error = errno;
-  if (error != 0) {
-    unlink(temporary.c_str());
-    throw Failure{failureFromErrno(error)};
-  }
-}
-
-// Writes [from] straight into a character device (such as /dev/null):
-// there is nothing on disk to keep.
-void writeIntoDevice(int from, const std::string& destination) {
-  Descriptor out(open(destination.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-  if (out.get() < 0) throw Failure{failureFromErrno(errno, destination)};
-  const int error = copyContents(from, out.get());
+// of [from]: written to a file of its own and put in its place only when
+// all of it is on disk, so that a failed copy leaves the old file as it was.
+void replaceWhole(int from, const std::string& destination, mode_t mode, bool keepMode) {
+  ReplacementFile out(destination, mode);
+  int error = copyContents(from, out.fd());
+  if (error == 0 && keepMode && fchmod(out.fd(), mode) != 0) error = errno;
+  if (error == 0 && fsync(out.fd()) != 0) error = errno;
+  if (error == 0) error = out.commit();
   if (error != 0) throw Failure{failureFromErrno(error)};
 }
 
 }  // namespace
+
+FileStart PosixFileSystem::readFileStart(const Text& path, size_t count) {
+  Descriptor in(openRegularFile(nativePath(path)));
+  struct stat info;
+  if (fstat(in.get(), &info) != 0) throw Failure{failureFromErrno(errno)};
+  FileStart start;
+  start.size = static_cast<std::uint64_t>(info.st_size);
+  start.bytes.resize(std::min<std::uint64_t>(count, start.size));
+  size_t done = 0;
+  while (done < start.bytes.size()) {
+    const ssize_t got = read(in.get(), start.bytes.data() + done, start.bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw Failure{failureFromErrno(errno)};
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  start.bytes.resize(done);
+  return start;
+}
 
 void PosixFileSystem::copyFile(const Text& source, const Text& target) {
   const std::string from = nativePath(source);
@@ -111,24 +105,20 @@ void PosixFileSystem::copyFile(const Text& source, const Text& target) {
   if (lstat(destination.c_str(), &targetInfo) != 0) {
     if (errno != ENOENT) throw Failure{failureFromErrno(errno, destination)};
     // A new file: the source's permissions, as the file mask allows.
-    replaceByRename(in.get(), destination, sourceMode, false);
+    replaceWhole(in.get(), destination, sourceMode, false);
     return;
   }
   if (S_ISLNK(targetInfo.st_mode)) {
-    replaceByRename(in.get(), destination, sourceMode, false);
+    replaceWhole(in.get(), destination, sourceMode, false);
     return;
   }
   if (S_ISDIR(targetInfo.st_mode) || isReadOnly(destination, targetInfo)) {
     throw Failure{failure::kPathFileAccess};
   }
-  if (S_ISCHR(targetInfo.st_mode)) {
-    writeIntoDevice(in.get(), destination);
-    return;
-  }
-  // A pipe or a socket would wait for another program, a disk device would
-  // be overwritten whole: neither is a file to copy onto.
+  // A pipe or a socket would wait for another program, a device would take
+  // the copy somewhere else than a file: none is a file to copy onto.
   if (!S_ISREG(targetInfo.st_mode)) throw Failure{failure::kPathFileAccess};
-  replaceByRename(in.get(), destination, targetInfo.st_mode & kPermissionBits, true);
+  replaceWhole(in.get(), destination, targetInfo.st_mode & kPermissionBits, true);
 }
 
 void PosixFileSystem::deleteFile(const Text& path) {

@@ -12,6 +12,7 @@ class PosixFileSystem : public FileSystem {
   void writeText(const Text& path, const Text& text) override;
   std::unique_ptr<FileLock> lockExclusive(const Text& path) override;
 
+  FileStart readFileStart(const Text& path, size_t count) override;
   void copyFile(const Text& source, const Text& target) override;
   void deleteFile(const Text& path) override;
   void makeDirectory(const Text& path) override;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -15,6 +14,7 @@
 #include "host/posix/Paths.h"
 #include "host/posix/PosixFileSystem.h"
 #include "host/posix/RegularFile.h"
+#include "host/posix/ReplacementFile.h"
 
 namespace wendro {
 namespace {
@@ -145,35 +145,15 @@ std::unique_ptr<TextReader> PosixFileSystem::openText(const Text& path, size_t m
 void PosixFileSystem::writeText(const Text& path, const Text& text) {
   const std::string native = nativePath(path);
   const std::string bytes = encodeCp932(text) + "\r\n";
-  // Written beside the target and renamed over it, so that a failed write
-  // leaves the old file whole.
-  const std::string temporary = native + ".tmp-" + std::to_string(getpid());
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw Failure{failureFromErrno(errno, native)};
-  const bool written = writeAll(fd, bytes);
-  int error = errno;
-  // Only the program store is written so: a scratch file, which the rename replaces whole
-  // and which need not be forced to disk.
-  const bool closed = close(fd) == 0;
-  if (written && !closed) error = errno;
-  if (!written || !closed || rename(temporary.c_str(), native.c_str()) != 0) {
-    if (written && closed) error = errno;
-    unlink(temporary.c_str());
-    throw Failure{failureFromErrno(error)};
-  }
+  // Only the program store is written so: a scratch file, which is replaced whole and need
+  // not be forced to disk.
+  ReplacementFile file(native, 0644);
+  const int error = writeAll(file.fd(), bytes) ? file.commit() : errno;
+  if (error != 0) throw Failure{failureFromErrno(error)};
 }
 
 Text PosixFileSystem::windowsDirectory() {
-  std::string directory;
-  if (const char* set = std::getenv("WENDRO_WINDIR"); set && *set) {
-    directory = set;
-  } else if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
-    directory = std::string(data) + "/wendro";
-  } else {
-    const char* home = std::getenv("HOME");
-    directory = std::string(home ? home : "/tmp") + "/.local/share/wendro";
-  }
-  while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+  const std::string directory = windowsDirectoryNative();
   // Created with its parents when first needed.
   for (size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
     const std::string part = directory.substr(0, slash);

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "core/Text.h"
+#include "host/ProgramFile.h"
 
 namespace wendro {
-
-// The largest program file read, in bytes: far beyond any program, and within what the
-// preprocessor takes.
-inline constexpr long kMaximumProgramFileBytes = 16L * 1024 * 1024;
 
 // The program text (host/ProgramFile.h) of the file [path]. Only a regular file is read, so
 // that a pipe or a device neither blocks nor reads without end, and only up to the largest

@@ -1,6 +1,7 @@
 // The output windows and picture slots on Qt Widgets.
 #include "host/qt/QtWindows.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QString>
@@ -296,9 +297,13 @@ void QtWindows::clearAllSlots() {
   for (QImage& picture : m_slots) picture = QImage();
 }
 
-bool QtWindows::saveStagePng(const std::string& path) {
-  if (!m_stage) return false;
-  return m_stage->picture().save(QString::fromStdString(path), "PNG");
+std::string QtWindows::stagePng() {
+  if (!m_stage) return std::string();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!m_stage->picture().save(&buffer, "PNG")) return std::string();
+  return bytes.toStdString();
 }
 
 }  // namespace wendro

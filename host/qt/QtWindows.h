@@ -72,9 +72,9 @@ class QtWindows : public Windows {
   // repaint: before the run waits without handling events.
   void paintPending();
 
-  // Writes what the stage shows as a PNG file; false when no stage exists or
-  // the file cannot be written.
-  bool saveStagePng(const std::string& path);
+  // What the stage shows as the bytes of a PNG file; empty when no stage
+  // exists.
+  std::string stagePng();
 
   // The windows as they are now, null when absent (for tests and the runner).
   StageWindow* stageWindow() const { return m_stage.get(); }

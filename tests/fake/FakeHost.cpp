@@ -96,6 +96,17 @@ std::unique_ptr<TextReader> FakeFiles::openText(const Text& path, size_t maximum
   return std::make_unique<TextLines>(found->second, maximumLine);
 }
 
+FileStart FakeFiles::readFileStart(const Text& path, size_t count) {
+  const auto found = files.find(path);
+  if (found == files.end()) throw Failure{failure::kFileNotFound};
+  FileStart start;
+  start.size = found->second.size();
+  for (size_t i = 0; i < found->second.size() && i < count; ++i) {
+    start.bytes.push_back(static_cast<char>(found->second[i]));
+  }
+  return start;
+}
+
 void FakeFiles::writeText(const Text& path, const Text& text) {
   if (!storeWritable) throw Failure{failure::kPathFileAccess};
   ++writes;

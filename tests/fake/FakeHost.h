@@ -133,6 +133,8 @@ class FakeFiles : public FileSystem {
   std::unique_ptr<TextReader> openText(const Text& path, size_t maximumLine) override;
   void writeText(const Text& path, const Text& text) override;
   std::unique_ptr<FileLock> lockExclusive(const Text& path) override;
+  // A file's characters below 256 stand for its bytes.
+  FileStart readFileStart(const Text& path, size_t count) override;
   void copyFile(const Text&, const Text&) override {}
   void deleteFile(const Text&) override {}
   void makeDirectory(const Text&) override {}

@@ -1,16 +1,23 @@
 // The editor's program files: captions, ConfirmSave from each caller, the Changed flag, open
 // and save round trips, failed saves, the command-line file, and dropped files.
+#include <signal.h>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
+#include <cstdio>
 
 #include "EditorFixture.h"
 #include "editor/EditorTexts.h"
 #include "editor/ProgramFiles.h"
+#include "host/ProgramFile.h"
 
 using namespace wendro;
 using namespace wendro::testing;
@@ -62,6 +69,9 @@ class EditorFilesTest : public QObject {
   void drops_data();
   void drops();
   void laterDropsStillWorkAfterAnUnreadableOne();
+  void filesLargerThanAProgramAreRefusedEverywhere();
+  void theLargestProgramLoadsInBoundedMemory();
+  void savesKeepTheOwnerGroupAndMode();
 
  private:
   QTemporaryDir m_settings;
@@ -535,6 +545,123 @@ void EditorFilesTest::laterDropsStillWorkAfterAnUnreadableOne() {
   const Text good = f.file("good.prg", "bell\r\n");
   f.editor->Form_DropFile({good});
   QCOMPARE(f.editor->CurrentPath(), good);
+}
+
+// A file larger than the runner reads is refused, as a folder is, by every way a file opens:
+// the open dialog, a drop and the command line.
+void EditorFilesTest::filesLargerThanAProgramAreRefusedEverywhere() {
+  QTemporaryDir folder;
+  const QString large = folder.filePath(QStringLiteral("large.prg"));
+  {
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("bell\r\n");
+    QVERIFY(file.resize(kMaximumProgramFileBytes + 1));
+  }
+  const Text path = fromQString(large);
+  auto refused = [&](EditorFixture& f) {
+    QCOMPARE(f.editor->CurrentPath(), Text());
+    QCOMPARE(f.editor->programText(), Text());
+    QVERIFY(!f.fake.dialogs.boxes.empty());
+    const Box& box = f.fake.dialogs.boxes.back();
+    QCOMPARE(box.icon, Icon::Critical);
+    QVERIFY(box.text.starts_with(path + u"\r"));
+    QVERIFY(box.text.ends_with(editor_text::kReasonTooLarge));
+  };
+  {
+    EditorFixture f;
+    f.open(path);
+    refused(f);
+  }
+  {
+    EditorFixture f;
+    f.editor->Form_DropFile({path});
+    refused(f);
+  }
+  {
+    EditorFixture f(StartupFile{path, large.toStdString()});
+    refused(f);
+  }
+}
+
+// The editor itself, loading a program file of the largest size (lines of the length a long
+// statement has), holds less than ten times the file's size at its peak.
+void EditorFilesTest::theLargestProgramLoadsInBoundedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("the sanitizers hold memory of their own for everything the editor holds");
+#endif
+  QTemporaryDir folder;
+  const QString program = folder.filePath(QStringLiteral("largest.prg"));
+  {
+    QByteArray line;
+    while (line.size() < 150) line += "a=a+1 msg(hello world,title) ";
+    line += "\r\n";
+    QByteArray bytes;
+    while (bytes.size() + line.size() <= kMaximumProgramFileBytes) bytes += line;
+    QFile file(program);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+  }
+  const std::string editor =
+      (QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/wendroed")).toStdString();
+  const std::string settings = folder.filePath(QStringLiteral("config")).toStdString();
+  const std::string store = folder.filePath(QStringLiteral("win")).toStdString();
+  int input[2];
+  QCOMPARE(pipe(input), 0);
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(input[0], 0);
+    close(input[1]);
+    setenv("WENDRO_HEADLESS", "1", 1);
+    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+    setenv("WENDRO_WINDIR", store.c_str(), 1);
+    unsetenv("WENDRO_EVENTS");
+    const std::string path = program.toStdString();
+    execl(editor.c_str(), editor.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  QVERIFY(child > 0);
+  close(input[0]);
+  // The commands are read once the file is loaded: the editor then closes.
+  QCOMPARE(write(input[1], "end\n", 4), ssize_t{4});
+  close(input[1]);
+  int status = 0;
+  struct rusage used {};
+  const QDeadlineTimer deadline(120000);
+  pid_t ended = 0;
+  while ((ended = wait4(child, &status, WNOHANG, &used)) == 0 && !deadline.hasExpired()) {
+    QThread::msleep(20);
+  }
+  if (ended == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    QFAIL("the editor did not load and close the file in time");
+  }
+  QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const long peakBytes = used.ru_maxrss * 1024L;
+  QVERIFY2(peakBytes < 10 * kMaximumProgramFileBytes,
+           qPrintable(QStringLiteral("peak %1 MB").arg(peakBytes >> 20)));
+}
+
+// A save gives the new file the owner, group and mode of the file it replaces: the superuser
+// saving another user's private file leaves it theirs and private.
+void EditorFilesTest::savesKeepTheOwnerGroupAndMode() {
+  if (geteuid() != 0) QSKIP("giving a file to another user needs the superuser");
+  EditorFixture f;
+  const Text path = f.file("theirs.prg", "old\r\n");
+  const std::string native = toUtf8(path);
+  QCOMPARE(chown(native.c_str(), 65534, 65534), 0);
+  QCOMPARE(chmod(native.c_str(), 0600), 0);
+  f.open(path);
+  f.editor->setProgramText(u"new\r\n");
+  QVERIFY(f.editor->Save());
+  QCOMPARE(EditorFixture::bytes(path), QByteArray("new\r\n"));
+  struct stat saved {};
+  QCOMPARE(stat(native.c_str(), &saved), 0);
+  QCOMPARE(saved.st_uid, uid_t{65534});
+  QCOMPARE(saved.st_gid, gid_t{65534});
+  QCOMPARE(saved.st_mode & 07777, mode_t{0600});
 }
 
 QTEST_MAIN(EditorFilesTest)

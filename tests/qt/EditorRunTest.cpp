@@ -14,6 +14,7 @@
 #include "editor/EditorTexts.h"
 #include "editor/InputCommands.h"
 #include "editor/Printout.h"
+#include "unit/FifoPartner.h"
 
 using namespace wendro;
 using namespace wendro::testing;
@@ -70,6 +71,7 @@ class EditorRunTest : public QObject {
   void maximisedCloseKeepsTheNormalSize();
   void storedErrorModeOutOfRange();
   void unreadableValuesGiveTheDefaults();
+  void settingsFileThatIsNoFileIsLeftAlone();
   void positionOffEveryScreenOpensOnThePrimaryOne();
   void fontAndOptionsSurviveARestart();
   void statusText();
@@ -365,6 +367,24 @@ void EditorRunTest::unreadableValuesGiveTheDefaults() {
   QCOMPARE(f.editor->engine().state().ErrorMode, 2);
 }
 
+// A pipe where the settings file belongs is neither read (which would wait for ever) nor
+// written: the editor runs with the defaults.
+void EditorRunTest::settingsFileThatIsNoFileIsLeftAlone() {
+  const QString file = settingsFile(m_settings.path());
+  QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+  {
+    testing_support::FifoPartner pipe(file.toStdString(), testing_support::FifoPartner::Writes,
+                                      "[Settings]\nFontsize=30\nErrmes=1\n");
+    QVERIFY(pipe.made());
+    EditorFixture f;
+    QCOMPARE(f.editor->edit().font().pointSizeF(), 12.0);
+    QCOMPARE(f.editor->engine().state().ErrorMode, 2);
+    f.editor->close();
+  }
+  const QFileInfo left(file);
+  QVERIFY(left.exists() && !left.isFile());
+}
+
 void EditorRunTest::positionOffEveryScreenOpensOnThePrimaryOne() {
   writeStore(m_settings.path(), {{"FormXPos", "300000"}, {"FormYPos", "-90000"}});
   EditorFixture f;
@@ -495,6 +515,19 @@ void EditorRunTest::withoutAPrinterOffersAPdfFile() {
   f.fake.dialogs.answers.push_back(Answer::No);
   f.trigger("PRINTOUT");
   QCOMPARE(f.fileDialogs.requests.size(), size_t{1});
+  // A pipe or a device is no file to print into: it is refused, never waited on.
+  const QString pipe = f.folder.filePath(QStringLiteral("pipe.pdf"));
+  testing_support::FifoPartner reader(pipe.toStdString(), testing_support::FifoPartner::Reads);
+  QVERIFY(reader.made());
+  for (const QString& target : {pipe, QStringLiteral("/dev/null")}) {
+    f.fake.dialogs.boxes.clear();
+    f.fake.dialogs.answers.push_back(Answer::Yes);
+    f.fileDialogs.answers.push_back(fromQString(target));
+    f.trigger("PRINTOUT");
+    QCOMPARE(f.fake.dialogs.boxes.size(), size_t{2});
+    QCOMPARE(f.fake.dialogs.boxes[1].text,
+             fromQString(target) + u"\r" + Text(editor_text::kNotPrinted));
+  }
 }
 
 void EditorRunTest::versionWindowDisablesTheEditorUntilOk() {

@@ -439,12 +439,12 @@ void StageTest::escapeOnTheStageRequestsAStop() {
 
 void StageTest::stagePngIsWrittenOnlyWhenAStageExists() {
   EngineOnQt e;
-  StatementSafeFolder folder;
-  const std::string path = folder.filePath("stage.png").toStdString();
-  QVERIFY(!e.windows.saveStagePng(path));
+  QVERIFY(e.windows.stagePng().empty());
   e.run({u"screen(1)", u"scrsize(64,48)", u"drwline(0,0,63,0,12)"});
-  QVERIFY(e.windows.saveStagePng(path));
-  const QImage saved(QString::fromStdString(path));
+  const std::string png = e.windows.stagePng();
+  QImage saved;
+  QVERIFY(saved.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                             static_cast<int>(png.size()), "PNG"));
   QCOMPARE(saved.size(), QSize(64, 48));
   QCOMPARE(saved.pixel(30, 0), rgbOf(12));
 }

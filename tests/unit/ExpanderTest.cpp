@@ -64,10 +64,10 @@ TEST_F(ExpanderTest, EdgeCasesOfTheTokenOrder) {
   for (const auto& c : cases) EXPECT_EQ(expandAndUnescape(c.line), c.expanded) << toUtf8(c.line);
 }
 
-TEST_F(ExpanderTest, WindowsDirectoryIsCutAt144Characters) {
-  for (const size_t length : {144u, 145u, 150u}) {
+TEST_F(ExpanderTest, WindowsDirectoryIsTheWholeFolder) {
+  for (const size_t length : {144u, 145u, 300u}) {
     fake.files.windowsFolder = u"/" + Text(length - 1, u'w');
-    EXPECT_EQ(expand(u"%w"), fake.files.windowsFolder.substr(0, 144)) << length;
+    EXPECT_EQ(expand(u"%w"), fake.files.windowsFolder) << length;
   }
 }
 

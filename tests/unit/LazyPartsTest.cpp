@@ -21,7 +21,7 @@ struct FakeGui : GuiParts {
   Dialogs& dialogs() override { return fakeDialogs; }
   FileDialogs& fileDialogs() override { return fakeFileDialogs; }
   void paintPending() override { ++paints; }
-  bool saveStagePng(const std::string&) override { return true; }
+  std::string stagePng() override { return std::string(); }
   FakeWindows fakeWindows;
   FakeDialogs fakeDialogs;
   FakeFileDialogs fakeFileDialogs;

@@ -6,7 +6,9 @@
 #include "engine/ErrorReporter.h"
 #include "engine/Messages.h"
 #include "engine/ProgramStore.h"
+#include "host/posix/PosixFileSystem.h"
 #include "standalone/MakeExecutable.h"
+#include "standalone/RuntimeFile.h"
 #include "standalone/StandaloneMessages.h"
 #include "unit/BuiltProgram.h"
 
@@ -60,13 +62,35 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{u"", u"program"}, NameCase{u"/home/u/...prg", u"program"},
                       NameCase{u"/home/u/..prg", u"program"}));
 
+// The start of a program of this platform: a 64-bit ELF header with one loaded segment of
+// [loaded] bytes, [size] bytes in all; each character a byte.
+Text executable(size_t size, size_t loaded, char16_t type = 3) {
+  Text bytes(size, u'\0');
+  auto put = [&](size_t at, std::uint64_t value, size_t width) {
+    for (size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<char16_t>(value >> 8 * i & 0xFF);
+  };
+  bytes.replace(0, 4,
+                u"\x7f"
+                u"ELF");
+  put(4, 2, 1);      // 64-bit
+  put(5, 1, 1);      // little-endian
+  put(16, type, 2);  // a position-independent executable
+  put(32, 64, 8);    // the table of segments, right after the header
+  put(54, 56, 2);
+  put(56, 1, 2);
+  put(64, 1, 4);  // loaded, from the start of the file
+  put(64 + 32, loaded, 8);
+  return bytes;
+}
+
 class MakeExecutableTest : public ::testing::Test {
  protected:
   MakeExecutableTest() {
-    files.files[u"/opt/wendro/kelpartm.ems"] = u"the runtime";
+    files.files[u"/opt/wendro/kelpartm.ems"] = kRuntime;
     files.files[u"/opt/wendro/libwendro_gui.so"] = u"the windowed part";
     files.files[u"/opt/wendro/libwendro_sound.so"] = u"the sound part";
   }
+  const Text kRuntime = executable(200, 200);
 
   bool make(const Text& program, const Text& path = u"C:\\work\\game.prg") {
     return MakeExecutable(path, program, u"C:\\tool", files, dialogs);
@@ -80,7 +104,7 @@ class MakeExecutableTest : public ::testing::Test {
 TEST_F(MakeExecutableTest, MakesTheFolderWithTheRuntimeAndTheEncodedProgram) {
   ASSERT_TRUE(make(u"msg(できた,t)\r\n"));
   EXPECT_EQ(files.made, std::vector<Text>{u"C:\\tool/game"});
-  EXPECT_EQ(files.files[u"C:\\tool/game/game.exe"], u"the runtime");
+  EXPECT_EQ(files.files[u"C:\\tool/game/game.exe"], kRuntime);
   // The parts go with it, so that the folder runs wherever it is moved.
   EXPECT_EQ(files.files[u"C:\\tool/game/libwendro_gui.so"], u"the windowed part");
   EXPECT_EQ(files.files[u"C:\\tool/game/libwendro_sound.so"], u"the sound part");
@@ -106,13 +130,44 @@ TEST_F(MakeExecutableTest, UsesAFolderThatExistsAndReplacesItsFiles) {
   EXPECT_EQ(files.files[u"C:\\tool/game/game.rdf"], encodedProgram(u"bell\r\n") + u"\r\n");
 }
 
-TEST_F(MakeExecutableTest, MissingRuntimeIsReportedAfterTheFolderIsMade) {
-  files.files.erase(u"/opt/wendro/kelpartm.ems");
-  EXPECT_FALSE(make(u"bell\r\n"));
-  EXPECT_EQ(messages(), std::vector<Text>{Text(message::kRuntimeMissing)});
-  EXPECT_EQ(dialogs.boxes[0].title, message::kEditorTitle);
-  EXPECT_EQ(files.made.size(), 1u);
-  EXPECT_TRUE(files.copies.empty());
+// A runtime file that is missing, or not a whole program, is reported before anything is
+// made: no folder, no copy.
+TEST_F(MakeExecutableTest, RuntimeThatIsNoWholeProgramIsReportedBeforeAnythingIsMade) {
+  const std::optional<Text> runtimes[] = {
+      std::nullopt,                        // missing
+      Text(),                              // empty
+      Text(200, u'x'),                     // not a program
+      executable(199, 200),                // cut short
+      executable(200, 200).substr(0, 60),  // its header cut
+      executable(200, 200, 1),             // a relocatable object, not a program
+  };
+  for (const std::optional<Text>& runtime : runtimes) {
+    if (runtime) {
+      files.files[u"/opt/wendro/kelpartm.ems"] = *runtime;
+    } else {
+      files.files.erase(u"/opt/wendro/kelpartm.ems");
+    }
+    dialogs.boxes.clear();
+    EXPECT_FALSE(make(u"bell\r\n"));
+    EXPECT_EQ(messages(), std::vector<Text>{Text(message::kRuntimeMissing)});
+    EXPECT_EQ(dialogs.boxes[0].title, message::kEditorTitle);
+    EXPECT_TRUE(files.made.empty());
+    EXPECT_TRUE(files.copies.empty());
+  }
+}
+
+// The program that this build made is a whole program, and the check reads only its start.
+TEST(RuntimeFile, TheRuntimeOfThisBuildIsAWholeProgram) {
+  PosixFileSystem files;
+  // The tests stand in build/tests, the product in build/bin.
+  const Text runtime = files.programFolder() + u"/../bin/kelpartm.ems";
+  EXPECT_TRUE(isCompleteExecutable(files, runtime));
+  const FileStart start = files.readFileStart(runtime, kExecutableStart);
+  EXPECT_EQ(start.bytes.size(), kExecutableStart);
+  EXPECT_GT(start.size, kExecutableStart);
+  FileStart cut = start;
+  cut.size -= 1;
+  EXPECT_FALSE(isCompleteExecutable(cut));
 }
 
 TEST_F(MakeExecutableTest, AMissingPartIsNamedAndNothingIsCopied) {

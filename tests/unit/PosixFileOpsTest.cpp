@@ -1,11 +1,16 @@
 // The file-system operations on POSIX: copy, delete, folders, the current
 // directory and drive, and the search for a first matching file.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/Failure.h"
@@ -140,13 +145,49 @@ INSTANTIATE_TEST_SUITE_P(
                     CopyFailure{"a.txt", "folder", failure::kPathFileAccess},
                     CopyFailure{"folder", "old.txt", failure::kPathFileAccess}));
 
-TEST_F(PosixFileOps, CopyOntoAFullDeviceIsDiskFull) {
+// A device is no file to copy onto: the copy would go somewhere else, or nowhere.
+TEST_F(PosixFileOps, CopyOntoADeviceIsRefused) {
   m_folder.write("a.txt", "some bytes");
-  EXPECT_EQ(failureOf([&] { m_files.copyFile(text(m_folder / "a.txt"), u"/dev/full"); }),
-            failure::kDiskFull);
-  struct stat info;
-  ASSERT_EQ(stat("/dev/full", &info), 0);
-  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  for (const char* device : {"/dev/null", "/dev/full"}) {
+    EXPECT_EQ(failureOf([&] { m_files.copyFile(text(m_folder / "a.txt"), text(device)); }),
+              failure::kPathFileAccess)
+        << device;
+    struct stat info;
+    ASSERT_EQ(stat(device, &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << device;
+  }
+}
+
+// A copy killed while it writes leaves no name behind: neither the target nor a file of its
+// own beside it.
+TEST_F(PosixFileOps, CopyKilledWhileWritingLeavesNoName) {
+  const std::string big = m_folder / "big.bin";
+  m_folder.write("big.bin", "start");
+  ASSERT_EQ(truncate(big.c_str(), off_t{1} << 30), 0);
+  m_folder.makeFolder("built");
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    m_files.copyFile(text(big), text(m_folder / "built/game.exe"));
+    _exit(0);
+  }
+  ASSERT_GT(child, 0);
+  // Killed once it has written a few megabytes, long before the end.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (long written = 0; written < (4L << 20) && std::chrono::steady_clock::now() < deadline;) {
+    std::ifstream io("/proc/" + std::to_string(child) + "/io");
+    for (std::string key; io >> key;) {
+      if (key == "wchar:") io >> written;
+    }
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the copy ended before it could be killed";
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_folder / "built"))
+    ++entries;
+  EXPECT_EQ(entries, 0);
 }
 
 TEST_F(PosixFileOps, CopyOnAFullDiskLeavesTheTargetAsItWas) {

@@ -288,14 +288,14 @@ TEST_F(PreprocessorTest, UnwritableStoreIsReportedWithItsPath) {
   EXPECT_EQ(onlyMessage(), u"/win/trnce.dat\r\r" + Text(message::kStoreNotWritten));
 }
 
-// The store lives in the Windows directory as the platform reports it into a
-// buffer of 145 characters: a longer directory is cut to 144.
-TEST_F(PreprocessorTest, StoreIsInTheWindowsDirectoryCutAt144Characters) {
-  for (const size_t length : {144u, 145u, 150u}) {
+// The store lives in the Windows directory as the platform reports it, however
+// long: a cut one would be another folder.
+TEST_F(PreprocessorTest, StoreIsInTheWholeWindowsDirectory) {
+  for (const size_t length : {144u, 145u, 300u}) {
     fake.files.files.clear();
     fake.files.windowsFolder = u"/" + Text(length - 1, u'w');
     ASSERT_TRUE(preprocess(u"bell\r\n"));
-    const Text expected = fake.files.windowsFolder.substr(0, 144) + u"/trnce.dat";
+    const Text expected = fake.files.windowsFolder + u"/trnce.dat";
     ASSERT_EQ(fake.files.files.size(), 1u) << length;
     EXPECT_EQ(fake.files.files.begin()->first, expected) << length;
   }

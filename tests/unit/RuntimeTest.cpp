@@ -2,9 +2,15 @@
 // statements it carries out, over the recording fake host.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/Messages.h"
+#include "host/posix/PosixFileSystem.h"
 #include "standalone/StandaloneMessages.h"
+#include "unit/BoundedChild.h"
 #include "unit/BuiltProgram.h"
+#include "unit/ScratchFolder.h"
 
 namespace wendro::testing {
 namespace {
@@ -45,6 +51,79 @@ TEST_F(RuntimeTest, DamagedEncodedFileIsNotRun) {
   EXPECT_EQ(start(), 1);
   EXPECT_EQ(messages(), std::vector<Text>{u"game" + Text(message::kDamaged)});
   EXPECT_EQ(fake.dialogs.boxes[0].title, u"ｴﾗｰによる終了");
+}
+
+// No build writes an empty file: a built program without lines has its one empty line.
+TEST_F(RuntimeTest, EmptyEncodedFileIsDamaged) {
+  files.files[files.folder + u"/game.rdf"] = u"";
+  EXPECT_EQ(start(), 1);
+  EXPECT_EQ(messages(), std::vector<Text>{u"game" + Text(message::kDamaged)});
+  fake.dialogs.boxes.clear();
+  EXPECT_EQ(runBuilt(u""), 0);
+  EXPECT_TRUE(messages().empty());
+}
+
+// The file is read as far as a build could have written, and no further.
+TEST(BuiltProgramReading, ReadsNoFurtherThanABuildWrites) {
+  FakeFiles files;
+  const Text record = encodedProgram(u"msg(あ,t)\r\n");
+  const size_t most = record.size() + 4;
+  const struct {
+    Text file;
+    BuiltProgramReading::Outcome outcome;
+  } cases[] = {
+      {record + u"\r\n", BuiltProgramReading::Outcome::Read},
+      {record + u"\r\n\r\n", BuiltProgramReading::Outcome::Read},
+      {record + Text(6, u' '), BuiltProgramReading::Outcome::Read},
+      {record + Text(7, u' '), BuiltProgramReading::Outcome::Damaged},
+      {record + Text(most, u'\r'), BuiltProgramReading::Outcome::Damaged},
+      {Text(), BuiltProgramReading::Outcome::Damaged},
+  };
+  for (const auto& c : cases) {
+    files.files[u"/g.rdf"] = c.file;
+    const BuiltProgramReading reading = readBuiltProgram(files, u"/g.rdf", most);
+    EXPECT_EQ(reading.outcome, c.outcome) << c.file.size();
+    if (c.outcome == BuiltProgramReading::Outcome::Read) {
+      EXPECT_TRUE(reading.program.starts_with(builtProgram(u"msg(あ,t)\r\n")));
+    }
+  }
+  EXPECT_EQ(readBuiltProgram(files, u"/none.rdf").outcome, BuiltProgramReading::Outcome::Missing);
+}
+
+// The runtime installed in a real folder.
+class FolderRuntimeFiles : public PosixFileSystem {
+ public:
+  explicit FolderRuntimeFiles(std::string folder) : m_folder(std::move(folder)) {}
+  Text programFolder() override { return fromUtf8(m_folder); }
+  Text programName() override { return u"game"; }
+  Text programFile() override { return u"game.exe"; }
+  void changeDirectory(const Text&) override {}
+
+ private:
+  std::string m_folder;
+};
+
+// A large file of line ends is damaged, and found so in little memory and time.
+TEST(BuiltProgramOnDisk, LargeFileOfLineEndsIsDamaged) {
+  testing_support::ScratchFolder folder;
+  {
+    std::ofstream rdf(folder / "game.rdf", std::ios::binary);
+    const std::string block(1 << 20, '\n');
+    std::string lineEnds;
+    for (size_t i = 0; i < block.size(); i += 2) lineEnds += "\r\n";
+    for (int i = 0; i < 48; ++i) rdf << lineEnds;
+  }
+  const std::optional<int> result = testing_support::runBounded(256, 60, [&] {
+    FakeHost fake;
+    FolderRuntimeFiles files(folder.path());
+    EndingProcesses processes;
+    Host host{fake.windows, fake.dialogs, fake.sound, files, processes, fake.clock};
+    const int status = RunBuiltProgram(host);
+    const bool damaged =
+        fake.dialogs.texts() == std::vector<Text>{u"game" + Text(message::kDamaged)};
+    return status * 10 + (damaged ? 1 : 0);
+  });
+  EXPECT_EQ(result, 11);
 }
 
 TEST_F(RuntimeTest, PercentMIsTheProcessCommandLine) {

@@ -91,9 +91,7 @@ class QtGui : public GuiParts {
   Dialogs& dialogs() override { return m_dialogs; }
   FileDialogs& fileDialogs() override { return m_fileDialogs; }
   void paintPending() override { m_windows.paintPending(); }
-  bool saveStagePng(const std::string& path) override {
-    return !m_windows.stageWindow() || m_windows.saveStagePng(path);
-  }
+  std::string stagePng() override { return m_windows.stagePng(); }
 
  private:
   NoiseFilter m_filter;

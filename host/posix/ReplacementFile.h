@@ -1,0 +1,50 @@
+// A new file that takes the place of another whole, or not at all.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace wendro {
+
+// The file written to replace [destination] (or to create it), in the destination's folder.
+// It has no name until commit() (O_TMPFILE), so that a process killed while writing it leaves
+// nothing behind. Where the file system cannot make a file without a name, it is made under a
+// hidden name that no other process can guess, exclusively and never through a symbolic link,
+// after the names of this kind left by processes that no longer run have been removed. A file
+// that is not committed goes when this goes.
+class ReplacementFile {
+ public:
+  // How the file is made: Unnamed where the file system allows it, else Hidden; Hidden alone
+  // is for the file systems that cannot make unnamed files.
+  enum class Naming { Unnamed, Hidden };
+
+  // Throws the failure of a file that cannot be made; [mode] as the file mask allows.
+  ReplacementFile(const std::string& destination, mode_t mode, Naming naming = Naming::Unnamed);
+  ~ReplacementFile();
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  int fd() const { return m_fd; }
+
+  // Closes the file and puts it in the destination's place, replacing whatever name stands
+  // there (a link is replaced, never followed). 0, or the errno of the failure, after which
+  // the destination is as it was.
+  int commit();
+
+  // The prefix of the hidden names, followed by the process's number and a dash.
+  static constexpr const char* kHiddenPrefix = ".wendro-copy-";
+
+ private:
+  bool makeHidden(mode_t mode);
+  // Links the unnamed file at a new hidden name; 0 or the errno.
+  int linkHidden();
+  void discard();
+
+  std::string m_destination;
+  std::string m_folder;
+  std::string m_hidden;  // the hidden name, once the file has one
+  int m_fd = -1;
+};
+
+}  // namespace wendro

@@ -1,0 +1,3 @@
+screen(1)
+msg(one,t)
+copy(a.txt,done.txt)
