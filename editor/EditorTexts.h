@@ -128,11 +128,12 @@ inline constexpr TextView kNoFailureLine = u"ｴﾗｰの行はまだありま�
 inline constexpr TextView kNoMarkedLine = u"注意の波線が付いた行はありません。";
 
 // What the status bar and a mark say of a line: a subject ("この行", "この部分", or the part's
-// number and " つ目"), then "は " and what becomes of it.
+// number and " つ目"), then "は" (with a blank before a keyword) and what becomes of it.
 inline constexpr TextView kLineSubject = u"この行";
 inline constexpr TextView kPartSubject = u"この部分";
 inline constexpr TextView kNumberedSubject = u" つ目";
-inline constexpr TextView kTopic = u"は ";
+inline constexpr TextView kTopic = u"は";
+inline constexpr TextView kKeywordTopic = u"は ";
 // After the keyword.
 inline constexpr TextView kRunsAsStatement = u" 命令として実行されます";
 inline constexpr TextView kRunsAsMarker = u" として扱われます";

@@ -50,7 +50,7 @@ Text notes(const LinePreview& preview) {
   if (preview.valuesMayChange) add(Text(text::kValuesMayChange));
   if (preview.builtLeftOut) {
     add(Text(text::kBuiltLeftOut));
-  } else if (preview.builtStatement != preview.statement && preview.builtStatement >= 0) {
+  } else if (preview.builtStatement >= 0 && preview.builtStatement != chosenKeyword(preview)) {
     add(Text(text::kBuiltAs) + shownKeyword(preview.builtStatement) + Text(text::kBuiltAsTail));
   }
   return said;
@@ -65,7 +65,7 @@ Text subjectOf(size_t index, size_t count) {
 // Why the marked [part] runs as another statement than the one it starts with.
 Text markSentence(const LinePart& part, const Text& subject) {
   const int chosen = chosenKeyword(part.preview);
-  return subject + Text(text::kTopic) + shownKeyword(part.preview.leading) +
+  return subject + Text(text::kKeywordTopic) + shownKeyword(part.preview.leading) +
          Text(text::kStartsWith) + shownKeyword(chosen) + Text(text::kContainsSo) + runsAs(chosen) +
          notes(part.preview);
 }
@@ -86,8 +86,10 @@ Text partSentence(const LinePart& part, const Text& subject) {
     return topic + Text(text::kRunsAsNothing) + Text(message::kInvalidStatement) +
            Text(text::kRunsAsNothingTail) + notes(part.preview);
   }
-  const Text where = part.inSubroutine ? Text(text::kRunsWhereCalled) : Text();
-  return topic + where + runsAs(chosen) + notes(part.preview);
+  if (part.inSubroutine) {
+    return topic + Text(text::kRunsWhereCalled) + runsAs(chosen) + notes(part.preview);
+  }
+  return subject + Text(text::kKeywordTopic) + runsAs(chosen) + notes(part.preview);
 }
 
 // A line without parts: a comment, a declaration's marks, or nothing.
