@@ -412,6 +412,12 @@ void EditorWindow::phaseChanged(RunPhase phase) {
   m_runEntry->setText(toQString(runCaption(phase)));
 }
 
+void EditorWindow::failureShown(const FailureNote& note) {
+  if (note.sourceLine <= 0) return;
+  m_lastFailureLine = note.sourceLine;
+  m_edit->showFailureLine(note.sourceLine);
+}
+
 WindowState EditorWindow::editorState() {
   if (isMinimized()) return WindowState::Minimised;
   if (isMaximized()) return WindowState::Maximised;

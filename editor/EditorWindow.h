@@ -103,6 +103,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void setEditorState(WindowState state) override;
   void refreshStatus() override;
   void phaseChanged(RunPhase phase) override;
+  // The line that a failure came from gets the cursor and stands out until the next edit.
+  void failureShown(const FailureNote& note) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

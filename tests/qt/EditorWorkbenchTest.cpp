@@ -72,6 +72,8 @@ class EditorWorkbenchTest : public QObject {
   void viewRememberedInItsOwnGroup();
   void undoAndRedoKeys();
   void nextMarkedLine();
+  void failureLineStandsOutUntilTheNextEdit_data();
+  void failureLineStandsOutUntilTheNextEdit();
 
  private:
   QTemporaryDir m_settings;
@@ -361,6 +363,62 @@ void EditorWorkbenchTest::nextMarkedLine() {
   f.editor->setProgramText(u"bell\r\n");
   f.trigger("NextMark");
   QCOMPARE(f.fake.dialogs.texts().back(), Text(editor_text::kNoMarkedLine));
+}
+
+void EditorWorkbenchTest::failureLineStandsOutUntilTheNextEdit_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<int>("line");  // the file's line of the failure
+  QTest::newRow("after a comment over three lines")
+      << "/* a note\r\nover\r\nthree lines */\r\nbell\r\ndrwline(abc,0,0,0,0)\r\nbell\r\n"
+      << 5;
+  QTest::newRow("in a subroutine's body")
+      << "sub_fail{\r\nbell\r\ndrwline(abc,0,0,0,0)\r\n}\r\nbell\r\nbell\r\n%:fail:%\r\n"
+      << 3;
+  QTest::newRow("an invalid statement after a macro")
+      << "## NAME bell\r\nNAME\r\n\r\nhello there\r\n"
+      << 4;
+}
+
+void EditorWorkbenchTest::failureLineStandsOutUntilTheNextEdit() {
+  QFETCH(QString, program);
+  QFETCH(int, line);
+  EditorFixture f;
+  ProgramEdit& edit = f.editor->edit();
+  f.editor->setProgramText(fromQString(program));
+  f.trigger("FailureLine");
+  QCOMPARE(f.fake.dialogs.texts(), std::vector<Text>{Text(editor_text::kNoFailureLine)});
+  // The line stands out, with the cursor on it, before the failure's box is shown.
+  std::vector<int> whileShown;
+  f.fake.dialogs.whileOpen = [&] {
+    whileShown.push_back(edit.failureLine());
+    whileShown.push_back(edit.textCursor().blockNumber() + 1);
+  };
+  f.trigger("RUN");
+  QVERIFY(!f.editor->engine().running());
+  QVERIFY(whileShown.size() >= 2);
+  QCOMPARE(whileShown[0], line);
+  QCOMPARE(whileShown[1], line);
+  QCOMPARE(edit.failureLine(), line);
+  QCOMPARE(edit.textCursor().blockNumber(), line - 1);
+  // Its whole width in red, over the current line's colour.
+  const QList<QTextEdit::ExtraSelection> marked = edit.extraSelections();
+  QCOMPARE(marked.size(), 2);
+  QCOMPARE(marked.back().cursor.blockNumber(), line - 1);
+  QVERIFY(marked.back().format.property(QTextFormat::FullWidthSelection).toBool());
+  const QColor red = marked.back().format.background().color();
+  QVERIFY(red.red() > red.green() + 40 && red.red() > red.blue() + 40);
+
+  // Moving about keeps it; the next edit ends it.
+  edit.moveCursor(QTextCursor::Start);
+  QCOMPARE(edit.failureLine(), line);
+  edit.setFocus();
+  QTest::keyClick(&edit, Qt::Key_Space);
+  QCOMPARE(edit.failureLine(), 0);
+  QCOMPARE(edit.extraSelections().size(), 1);
+  // The debug menu takes the cursor back to it.
+  f.trigger("FailureLine");
+  QCOMPARE(edit.failureLine(), line);
+  QCOMPARE(edit.textCursor().blockNumber(), line - 1);
 }
 
 QTEST_MAIN(EditorWorkbenchTest)
