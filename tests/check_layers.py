@@ -4,7 +4,9 @@
 engine/ and commands/ reach the platform only through host/Host.h: nothing of Qt,
 SDL or POSIX, and none of the platform parts. standalone/ (the code tables, the
 encoder and decoder, the builder and the runtime's start-up) does the same, so
-that it runs over the fake host and can be fuzzed. The Qt windows know nothing of
+that it runs over the fake host and can be fuzzed, and so does analysis/ (the
+preview of a line and the program check), which reads the engine and the builder
+and is read by the editor and the runner only. The Qt windows know nothing of
 the terminal. The editor is handed its host parts and builds none. The language
 reference reads only the engine and the texts of the builder and the editor. Usage:
 check_layers.py SOURCE_DIR
@@ -14,7 +16,8 @@ import re
 import sys
 
 PLATFORM_PARTS = ['"host/posix/', '"host/qt/', '"host/sdl/', '"host/terminal/',
-                  '"host/log/', '"host/desktop/', '"editor/', '"standalone/', '"apps/']
+                  '"host/log/', '"host/desktop/', '"editor/', '"standalone/', '"analysis/',
+                  '"apps/']
 SYSTEM_HEADERS = ['<Q', '<SDL', '<unistd.h>', '<sys/', '<dirent.h>', '<fcntl.h>',
                   '<iconv.h>', '<pthread.h>', '<signal.h>', '<spawn.h>', '<nlohmann/']
 
@@ -23,6 +26,8 @@ RULES = {
     "engine": PLATFORM_PARTS + SYSTEM_HEADERS + ['"commands/'],
     "commands": PLATFORM_PARTS + SYSTEM_HEADERS,
     "standalone": [part for part in PLATFORM_PARTS if part != '"standalone/'] + SYSTEM_HEADERS,
+    "analysis": [part for part in PLATFORM_PARTS if part not in ('"standalone/', '"analysis/')]
+    + SYSTEM_HEADERS,
     "host/qt": ['"host/terminal/', '"host/log/', '"host/desktop/', '"host/sdl/'],
     # The desktop host loads the toolkit and the sound libraries only when they are needed.
     "host/desktop": ['<Q', '<SDL', '"host/qt/', '"host/sdl/'],
