@@ -154,6 +154,8 @@ inline constexpr TextView kValuesMayChange =
 inline constexpr TextView kBuiltAs = u"EXE ﾌｧｲﾙにすると ";
 inline constexpr TextView kBuiltAsTail = u" 命令として実行されます";
 inline constexpr TextView kBuiltLeftOut = u"EXE ﾌｧｲﾙにすると、この行は除かれます";
+inline constexpr TextView kBuiltRefused =
+    u"この行には EXE ﾌｧｲﾙの符号に使われる文字があり、EXE ﾌｧｲﾙにできません";
 // A mark: the keyword the part starts with, then the one chosen, between these.
 inline constexpr TextView kStartsWith = u" で始まりますが、先に調べられる ";
 inline constexpr TextView kContainsSo = u" を含むため、";

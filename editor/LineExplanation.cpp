@@ -48,9 +48,11 @@ Text notes(const LinePreview& preview) {
   Text said;
   auto add = [&](const Text& note) { said += Text(text::kSentenceBreak) + note; };
   if (preview.valuesMayChange) add(Text(text::kValuesMayChange));
-  if (preview.builtLeftOut) {
+  if (preview.builtRefused) {
+    add(Text(text::kBuiltRefused));
+  } else if (preview.builtLeftOut) {
     add(Text(text::kBuiltLeftOut));
-  } else if (preview.builtStatement >= 0 && preview.builtStatement != chosenKeyword(preview)) {
+  } else if (preview.builtStatement >= 0 && preview.builtStatement != takenBy(preview)) {
     add(Text(text::kBuiltAs) + shownKeyword(preview.builtStatement) + Text(text::kBuiltAsTail));
   }
   return said;
@@ -64,7 +66,7 @@ Text subjectOf(size_t index, size_t count) {
 
 // Why the marked [part] runs as another statement than the one it starts with.
 Text markSentence(const LinePart& part, const Text& subject) {
-  const int chosen = chosenKeyword(part.preview);
+  const int chosen = takenBy(part.preview);
   return subject + Text(text::kKeywordTopic) + shownKeyword(part.preview.leading) +
          Text(text::kStartsWith) + shownKeyword(chosen) + Text(text::kContainsSo) + runsAs(chosen) +
          notes(part.preview);
@@ -81,7 +83,7 @@ Text partSentence(const LinePart& part, const Text& subject) {
       break;
   }
   if (isMarked(part)) return markSentence(part, subject);
-  const int chosen = chosenKeyword(part.preview);
+  const int chosen = takenBy(part.preview);
   if (chosen < 0) {
     return topic + Text(text::kRunsAsNothing) + Text(message::kInvalidStatement) +
            Text(text::kRunsAsNothingTail) + notes(part.preview);

@@ -69,7 +69,7 @@ bool addCallSpans(TextView line, size_t from, size_t to, std::vector<Span>& span
 
 // Where the keyword of [preview] stands in [text] as written, in any letter case.
 size_t keywordPosition(TextView text, const LinePreview& preview) {
-  const int chosen = chosenKeyword(preview);
+  const int chosen = takenBy(preview);
   if (chosen < 0) return kNone;
   Text lower(text);
   lowerCaseInPlace(lower);
@@ -171,7 +171,7 @@ class LineSurveyor {
     LinePart& part = addPart(LinePart::Kind::Statement, from, to);
     const TextView text = m_line.substr(from, to - from);
     part.preview = previewLine(text);
-    const int chosen = chosenKeyword(part.preview);
+    const int chosen = takenBy(part.preview);
     const size_t keyword = keywordPosition(text, part.preview);
     if (keyword != kNone) {
       const int length = static_cast<int>(keywordText(static_cast<Keyword>(chosen)).size());
@@ -200,19 +200,9 @@ LineSurvey surveyLine(TextView line, int stateBefore) {
   return LineSurveyor(line, stateBefore).read();
 }
 
-int chosenKeyword(const LinePreview& preview) {
-  // The gates act on the markers in this order, before the command table is searched.
-  static constexpr Keyword kGateOrder[] = {Keyword::Endif, Keyword::Elseif, Keyword::Elseall,
-                                           Keyword::Back};
-  for (const Keyword marker : kGateOrder) {
-    if (preview.markers & markerOf(marker)) return static_cast<int>(marker);
-  }
-  return preview.statement;
-}
-
 bool isMarked(const LinePart& part) {
   return part.kind == LinePart::Kind::Statement && part.preview.leading >= 0 &&
-         chosenKeyword(part.preview) != part.preview.leading;
+         takenBy(part.preview) != part.preview.leading;
 }
 
 }  // namespace wendro

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/LinePreview.h"
+#include "analysis/LinePreview.h"
 #include "host/Text.h"
 
 namespace wendro {
@@ -60,10 +60,6 @@ struct LineSurvey {
 
 // Reads [line] (without its line break), which starts in [stateBefore] (CarriedState bits).
 LineSurvey surveyLine(TextView line, int stateBefore);
-
-// The keyword that the dispatch chooses for [preview]: a marker that the gates act on, else
-// the statement; -1 for none.
-int chosenKeyword(const LinePreview& preview);
 
 // Whether [part] deserves a mark: it starts with a keyword, and the dispatch takes it as
 // another (a keyword earlier in the command table stands in it, or a marker that the gates

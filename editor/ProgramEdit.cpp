@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include "editor/EditorTexts.h"
 #include "editor/LineNumberArea.h"
 #include "editor/ProgramHighlighter.h"
 #include "host/qt/QtText.h"
@@ -23,6 +24,12 @@ bool isDark(const QColor& colour) { return colour.lightness() < 128; }
 // The backgrounds of the current line and of a failure's line on a light and a dark text box.
 QColor currentLineColour(bool dark) { return dark ? QColor(48, 48, 72) : QColor(255, 250, 214); }
 QColor failureLineColour(bool dark) { return dark ? QColor(128, 24, 24) : QColor(255, 190, 190); }
+
+// A mark's explanation as its tip shows it: a sentence a line.
+QString tipText(QString note) {
+  const QString stop = toQString(editor_text::kSentenceBreak);
+  return note.replace(stop, stop + QLatin1Char('\n'));
+}
 
 // Blank space on each side of the line numbers, in pixels.
 constexpr int kGutterMargin = 4;
@@ -292,7 +299,7 @@ bool ProgramEdit::viewportEvent(QEvent* event) {
     QToolTip::hideText();
     event->ignore();
   } else {
-    QToolTip::showText(help->globalPos(), note, viewport());
+    QToolTip::showText(help->globalPos(), tipText(note), viewport());
   }
   return true;
 }
