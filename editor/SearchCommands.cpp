@@ -27,12 +27,20 @@ void SearchCommands::tell(const Text& shown, TextView title) {
   m_dialogs.messageBox(shown, Text(title), Buttons::Ok, Icon::None, Answer::Ok);
 }
 
-void SearchCommands::Find() {
+void SearchCommands::tellNotFound(TextView title) {
+  tell(Text(text::kNotFoundHead) + m_sought + Text(text::kNotFoundTail), title);
+}
+
+Text SearchCommands::likelySought() const {
   // The selection, when it is a piece of one line, is what one most likely looks for.
   const QString selected = m_edit.textCursor().selectedText();
   const bool oneLine = !selected.isEmpty() && !selected.contains(QChar(0x2029));
-  const std::optional<Text> asked = m_dialogs.inputBox(
-      Text(text::kFindPrompt), Text(text::kFindTitle), oneLine ? fromQString(selected) : m_sought);
+  return oneLine ? fromQString(selected) : m_sought;
+}
+
+void SearchCommands::Find() {
+  const std::optional<Text> asked =
+      m_dialogs.inputBox(Text(text::kFindPrompt), Text(text::kFindTitle), likelySought());
   if (!asked || asked->empty()) return;
   m_sought = *asked;
   findNext();
@@ -46,26 +54,22 @@ void SearchCommands::FindNext() {
   findNext();
 }
 
-bool SearchCommands::findNext() {
+void SearchCommands::findNext() {
   QTextDocument& document = *m_edit.document();
   const QString sought = toQString(m_sought);
   QTextCursor found = document.find(sought, m_edit.textCursor(), kExact);
   if (found.isNull()) found = document.find(sought, 0, kExact);
   if (found.isNull()) {
-    tell(Text(text::kNotFoundHead) + m_sought + Text(text::kNotFoundTail), text::kFindTitle);
-    return false;
+    tellNotFound(text::kFindTitle);
+    return;
   }
   m_edit.setTextCursor(found);
   m_edit.ensureCursorVisible();
-  return true;
 }
 
 void SearchCommands::Replace() {
-  const QString selected = m_edit.textCursor().selectedText();
-  const bool oneLine = !selected.isEmpty() && !selected.contains(QChar(0x2029));
   const std::optional<Text> sought =
-      m_dialogs.inputBox(Text(text::kReplacePrompt), Text(text::kReplaceTitle),
-                         oneLine ? fromQString(selected) : m_sought);
+      m_dialogs.inputBox(Text(text::kReplacePrompt), Text(text::kReplaceTitle), likelySought());
   if (!sought || sought->empty()) return;
   m_sought = *sought;
   const std::optional<Text> replacement =
@@ -86,7 +90,7 @@ void SearchCommands::Replace() {
   }
   edit.endEditBlock();
   if (count == 0) {
-    tell(Text(text::kNotFoundHead) + m_sought + Text(text::kNotFoundTail), text::kReplaceTitle);
+    tellNotFound(text::kReplaceTitle);
     return;
   }
   tell(numberWords(count) + Text(text::kReplacedTail), text::kReplaceTitle);

@@ -24,9 +24,13 @@ class SearchCommands {
   void GotoLine();
 
  private:
-  // Selects the next occurrence of the text sought; false, after saying so, when none.
-  bool findNext();
+  // What the questions offer: the selection within one line, else the text asked for last.
+  Text likelySought() const;
+  // Selects the next occurrence of the text sought, or says that there is none.
+  void findNext();
   void tell(const Text& text, TextView title);
+  // That the text sought is nowhere, in a box titled [title].
+  void tellNotFound(TextView title);
 
   ProgramEdit& m_edit;
   Dialogs& m_dialogs;
