@@ -228,7 +228,11 @@ int ProgramEdit::gutterWidth() const {
   return 2 * kGutterMargin + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
 }
 
-void ProgramEdit::updateGutterWidth() { setViewportMargins(gutterWidth(), 0, 0, 0); }
+void ProgramEdit::updateGutterWidth() {
+  setViewportMargins(gutterWidth(), 0, 0, 0);
+  const QRect inside = contentsRect();
+  m_gutter->setGeometry(QRect(inside.left(), inside.top(), gutterWidth(), inside.height()));
+}
 
 void ProgramEdit::updateGutter(const QRect& rect, int dy) {
   if (dy != 0) {
@@ -241,8 +245,7 @@ void ProgramEdit::updateGutter(const QRect& rect, int dy) {
 
 void ProgramEdit::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
-  const QRect inside = contentsRect();
-  m_gutter->setGeometry(QRect(inside.left(), inside.top(), gutterWidth(), inside.height()));
+  updateGutterWidth();
 }
 
 void ProgramEdit::changeEvent(QEvent* event) {

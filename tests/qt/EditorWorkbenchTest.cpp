@@ -188,7 +188,9 @@ void EditorWorkbenchTest::markedLineCarriesItsExplanation() {
   const QPoint point = edit.cursorRect(on).center();
   QHelpEvent help(QEvent::ToolTip, point, edit.viewport()->mapToGlobal(point));
   QApplication::sendEvent(edit.viewport(), &help);
-  QTRY_COMPARE(QToolTip::text(), note);
+  // A sentence a line.
+  QTRY_COMPARE(QToolTip::text(),
+               QString(note).replace(QStringLiteral("。"), QStringLiteral("。\n")));
   QCOMPARE(edit.markAt(point), note);
   const QPoint first = edit.cursorRect(QTextCursor(edit.document()->firstBlock())).center();
   QCOMPARE(edit.markAt(first), QString());
@@ -239,10 +241,21 @@ void EditorWorkbenchTest::lineNumbersTakeRoomBesideTheText() {
   QVERIFY(edit.gutterWidth() > 0);
   QCOMPARE(edit.viewport()->geometry().left(), edit.gutterWidth() + edit.frameWidth());
   QVERIFY(f.editor->findChild<QWidget*>(QStringLiteral("LineNumbers"))->isVisible());
+  QWidget* gutter = f.editor->findChild<QWidget*>(QStringLiteral("LineNumbers"));
+  const int threeDigits = edit.gutterWidth();
+  QCOMPARE(gutter->width(), threeDigits);
   f.trigger("ShowLineNumbers");
   QCOMPARE(edit.gutterWidth(), 0);
-  QVERIFY(!f.editor->findChild<QWidget*>(QStringLiteral("LineNumbers"))->isVisible());
+  QVERIFY(!gutter->isVisible());
   QCOMPARE(edit.viewport()->geometry().left(), edit.frameWidth());
+  // Shown again, and wider once the numbers have four digits.
+  f.trigger("ShowLineNumbers");
+  QVERIFY(gutter->isVisible());
+  QCOMPARE(gutter->width(), threeDigits);
+  f.editor->setProgramText(Text(1000, u'\n'));
+  QVERIFY(edit.gutterWidth() > threeDigits);
+  QCOMPARE(gutter->width(), edit.gutterWidth());
+  QCOMPARE(edit.viewport()->geometry().left(), edit.gutterWidth() + edit.frameWidth());
 }
 
 void EditorWorkbenchTest::findAndFindNext() {
