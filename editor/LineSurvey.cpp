@@ -26,9 +26,9 @@ size_t findSubKeyword(TextView line, size_t from, size_t to) {
   return kNone;
 }
 
+// The first [what] in [line] that starts at [from] or after and ends by [to]; kNone when none.
 size_t findIn(TextView line, TextView what, size_t from, size_t to) {
-  const size_t at = line.substr(0, to).find(what, from);
-  return at;
+  return line.substr(0, to).find(what, from);
 }
 
 // The "$" and "%" forms of the expansion in [from, to), as spans; calls are left out.
