@@ -3,12 +3,49 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+#include <QToolTip>
 
+#include "editor/EditorTexts.h"
+#include "editor/LineNumberArea.h"
+#include "editor/ProgramHighlighter.h"
+#include "engine/Preprocessor.h"
 #include "host/qt/QtText.h"
 
 namespace wendro {
 namespace {
+
+// The lines of [program] as the box will hold them: CR LF, a lone CR and a lone LF each end one.
+int lineCount(TextView program) {
+  int lines = 1;
+  for (size_t at = 0; at < program.size(); ++at) {
+    if (program[at] == u'\n' ||
+        (program[at] == u'\r' && (at + 1 >= program.size() || program[at + 1] != u'\n'))) {
+      ++lines;
+    }
+  }
+  return lines;
+}
+
+// Whether [colour] is a dark background, for which the light colour scheme is used.
+bool isDark(const QColor& colour) { return colour.lightness() < 128; }
+
+// The backgrounds of the current line and of a failure's line on a light and a dark text box.
+QColor currentLineColour(bool dark) { return dark ? QColor(48, 48, 72) : QColor(255, 250, 214); }
+QColor failureLineColour(bool dark) { return dark ? QColor(128, 24, 24) : QColor(255, 190, 190); }
+
+// A mark's explanation as its tip shows it: a sentence a line.
+QString tipText(QString note) {
+  const QString stop = toQString(editor_text::kSentenceBreak);
+  return note.replace(stop, stop + QLatin1Char('\n'));
+}
+
+// Blank space on each side of the line numbers, in pixels.
+constexpr int kGutterMargin = 4;
 
 // The selection of [edit] as clipboard text: its paragraph breaks as line breaks.
 QString selectionText(const QPlainTextEdit& edit) {
@@ -28,12 +65,24 @@ bool carriesFiles(const QMimeData* data) {
   return false;
 }
 
-ProgramEdit::ProgramEdit(QWidget* parent) : QPlainTextEdit(parent) {
+ProgramEdit::ProgramEdit(QWidget* parent)
+    : QPlainTextEdit(parent),
+      m_gutter(new LineNumberArea(*this)),
+      m_highlighter(new ProgramHighlighter(document())) {
   setObjectName(QStringLiteral("EDIT"));
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(this, &QPlainTextEdit::blockCountChanged, this, &ProgramEdit::updateGutterWidth);
+  connect(this, &QPlainTextEdit::updateRequest, this, &ProgramEdit::updateGutter);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &ProgramEdit::updateLineSelections);
+  connect(document(), &QTextDocument::contentsChange, this, &ProgramEdit::textEdited);
+  followBackground();
+  updateGutterWidth();
+  updateLineSelections();
 }
+
+ProgramEdit::~ProgramEdit() = default;
 
 // The text box's paragraph and line separators are the program's CR LF.
 Text ProgramEdit::programText() const {
@@ -52,10 +101,32 @@ Text ProgramEdit::programText() const {
 }
 
 void ProgramEdit::setProgramText(TextView program) {
-  QString shown = toQString(program);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // A text longer than a run accepts is shown without colours and marks: they would cost time
+  // and memory for each of its lines, and it cannot run as it stands.
+  const bool plain = program.size() > kMaximumProgramLength;
+  if (plain != (m_highlighter->document() == nullptr)) {
+    m_highlighter->setDocument(plain ? nullptr : document());
+  }
+  // The gutter takes its width for the new text first, and keeps it while the text goes in: a
+  // change of width once lines are in lays out all of them at once.
+  m_linesComing = lineCount(program);
+  updateGutterWidth();
+  // One copy of the text, its line ends made the box's as it is made.
+  QString shown;
+  shown.reserve(static_cast<qsizetype>(program.size()));
+  for (size_t at = 0; at < program.size(); ++at) {
+    const char16_t unit = program[at];
+    if (unit != u'\r') {
+      shown.append(QChar(unit));
+      continue;
+    }
+    shown.append(QLatin1Char('\n'));
+    if (at + 1 < program.size() && program[at + 1] == u'\n') ++at;
+  }
   setPlainText(shown);
+  m_linesComing = 0;
+  m_failureLine = 0;
+  updateLineSelections();
 }
 
 void ProgramEdit::cutSelection() {
@@ -107,6 +178,172 @@ void ProgramEdit::useDosColours() {
   colours.setColor(QPalette::Text, Qt::white);
   colours.setColor(QPalette::Base, Qt::black);
   setPalette(colours);
+}
+
+void ProgramEdit::setViewOptions(const ViewOptions& options) {
+  m_view = options;
+  m_gutter->setVisible(options.lineNumbers);
+  updateGutterWidth();
+  m_highlighter->setShown(options.colours, options.marks);
+}
+
+void ProgramEdit::goToLine(int line) {
+  const QTextBlock block = document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return;
+  setTextCursor(QTextCursor(block));
+  centerCursor();
+}
+
+void ProgramEdit::showFailureLine(int line) {
+  if (!document()->findBlockByNumber(line - 1).isValid()) return;
+  goToLine(line);
+  m_failureLine = line;
+  updateLineSelections();
+}
+
+void ProgramEdit::textEdited(int, int removed, int added) {
+  // The highlighter's formats reach the document as a change of nothing.
+  if ((removed == 0 && added == 0) || m_failureLine == 0) return;
+  m_failureLine = 0;
+  updateLineSelections();
+}
+
+void ProgramEdit::updateLineSelections() {
+  const bool dark = isDark(palette().color(QPalette::Base));
+  QList<QTextEdit::ExtraSelection> selections;
+  auto wholeLine = [&](const QTextCursor& at, const QColor& colour) {
+    QTextEdit::ExtraSelection selection;
+    selection.format.setBackground(colour);
+    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    selection.cursor = at;
+    selection.cursor.clearSelection();
+    selections.append(selection);
+  };
+  wholeLine(textCursor(), currentLineColour(dark));
+  // The failure's line stands over the current line, which is where it puts the cursor.
+  if (m_failureLine > 0) {
+    const QTextBlock block = document()->findBlockByNumber(m_failureLine - 1);
+    if (block.isValid()) wholeLine(QTextCursor(block), failureLineColour(dark));
+  }
+  setExtraSelections(selections);
+}
+
+void ProgramEdit::followBackground() {
+  m_highlighter->setDark(isDark(palette().color(QPalette::Base)));
+  updateLineSelections();
+}
+
+QString ProgramEdit::markAt(QPoint point) const {
+  if (!m_view.marks) return {};
+  const QTextCursor at = cursorForPosition(point);
+  const QTextBlock block = at.block();
+  for (const LineMark& mark : ProgramHighlighter::marksOf(block)) {
+    QTextCursor start(block);
+    start.setPosition(block.position() + mark.start);
+    QTextCursor end(block);
+    end.setPosition(block.position() + mark.start + mark.length);
+    const QRect from = cursorRect(start);
+    const QRect to = cursorRect(end);
+    if (point.y() >= from.top() && point.y() <= from.bottom() && point.x() >= from.left() &&
+        point.x() <= to.right()) {
+      return mark.note;
+    }
+  }
+  return {};
+}
+
+int ProgramEdit::gutterWidth() const { return gutterWidthFor(qMax(blockCount(), m_linesComing)); }
+
+int ProgramEdit::gutterWidthFor(int lines) const {
+  if (!m_view.lineNumbers) return 0;
+  int digits = 1;
+  for (int count = qMax(1, lines); count >= 10; count /= 10) ++digits;
+  // Room for at least three digits, so that the text does not move for the first hundred lines.
+  digits = qMax(digits, 3);
+  return 2 * kGutterMargin + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
+}
+
+void ProgramEdit::updateGutterWidth() { placeGutter(gutterWidth()); }
+
+// A viewport that changes its width lays out every line of the text again, so the margin is set
+// only when it changes.
+void ProgramEdit::placeGutter(int width) {
+  if (viewportMargins().left() != width) setViewportMargins(width, 0, 0, 0);
+  const QRect inside = contentsRect();
+  m_gutter->setGeometry(QRect(inside.left(), inside.top(), width, inside.height()));
+}
+
+void ProgramEdit::updateGutter(const QRect& rect, int dy) {
+  if (dy != 0) {
+    m_gutter->scroll(0, dy);
+  } else {
+    m_gutter->update(0, rect.y(), m_gutter->width(), rect.height());
+  }
+  if (rect.contains(viewport()->rect())) updateGutterWidth();
+}
+
+void ProgramEdit::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  updateGutterWidth();
+}
+
+void ProgramEdit::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    m_gutter->setFont(font());
+    updateGutterWidth();
+  } else if (event->type() == QEvent::PaletteChange) {
+    followBackground();
+  }
+}
+
+void ProgramEdit::paintGutter(const QPaintEvent& event) {
+  QPainter painter(m_gutter);
+  const QPalette& colours = palette();
+  const bool dark = isDark(colours.color(QPalette::Base));
+  painter.fillRect(event.rect(), dark ? QColor(40, 40, 40) : QColor(236, 236, 236));
+  painter.setFont(font());
+  const int current = textCursor().blockNumber();
+  QTextBlock block = firstVisibleBlock();
+  int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+  const int width = m_gutter->width() - kGutterMargin;
+  const int height = fontMetrics().height();
+  while (block.isValid() && top <= event.rect().bottom()) {
+    const int bottom = top + qRound(blockBoundingRect(block).height());
+    if (block.isVisible() && bottom >= event.rect().top()) {
+      const int number = block.blockNumber();
+      const bool failed = number + 1 == m_failureLine;
+      painter.setPen(failed              ? QColor(Qt::red)
+                     : number == current ? colours.color(QPalette::Text)
+                                         : (dark ? QColor(140, 140, 140) : QColor(128, 128, 128)));
+      painter.drawText(0, top, width, height, Qt::AlignRight, QString::number(number + 1));
+    }
+    block = block.next();
+    top = bottom;
+  }
+}
+
+void ProgramEdit::keyPressEvent(QKeyEvent* event) {
+  // Redo also on Ctrl+Y, as on the system's own text boxes, beside the platform's key.
+  if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_Y) {
+    redo();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+// A mark's explanation shows where the pointer rests on it.
+bool ProgramEdit::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QPlainTextEdit::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString note = markAt(help->pos());
+  if (note.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tipText(note), viewport());
+  }
+  return true;
 }
 
 // Files dropped on the text box are the window's: they are ignored here and so passed on.

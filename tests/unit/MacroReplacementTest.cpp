@@ -227,14 +227,11 @@ TEST(MacroPass, ManyDeclarationsOverALongTextEndInTime) {
     }
     text += Text(12 * 1000 * 1000, u'x');
     text += u"\r\n";
-    RunState state;
-    testing::FakeFiles files;
-    testing::FakeDialogs dialogs;
-    ProgramStore store(files, dialogs);
-    Preprocessor preprocessor(state, store, dialogs);
     const std::vector<Text> lines = storeLines(text);
-    const std::optional<Text> done = preprocessor.applyMacros(std::move(text), lines);
-    return done && dialogs.boxes.empty() && done->size() == 3 * 32000 + 12000000 + 2 ? 0 : 1;
+    long substitutions = 0;
+    const MacroPassResult done =
+        replaceAllMacros(text, lines, substitutions, kMaximumSubstitutions, kMaximumProgramLength);
+    return done.problem == MacroProblem::None && text.size() == 3 * 32000 + 12000000 + 2 ? 0 : 1;
   });
   EXPECT_EQ(result, 0);
 }
