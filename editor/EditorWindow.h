@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "editor/EditedProgram.h"
+#include "editor/Examples.h"
 #include "editor/ExecutableBuilder.h"
 #include "editor/FramePlacement.h"
+#include "editor/HelpWindow.h"
 #include "editor/ProgramEdit.h"
 #include "editor/Settings.h"
 #include "editor/StatusWindow.h"
@@ -49,6 +51,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   Engine& engine() { return m_engine; }
   ProgramEdit& edit() { return *m_edit; }
   StatusWindow& statusWindow() { return *m_status; }
+  // The help window, made when first asked for.
+  HelpWindow& helpWindow();
 
   // The editor state.
   const Text& CurrentPath() const { return m_program.CurrentPath(); }
@@ -79,6 +83,14 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void SystemColours();
   void DosColours();
   void ShowVersion();
+  // Reference: the help window, in front, on what it showed last.
+  void showReference();
+  // F1 in EDIT: the help window on the entry for the cursor (HelpTopic.h), else the contents.
+  void showHelpAtCursor();
+  // An example program of the Examples menu, and the example of an entry: put into EDIT as
+  // NEWFILE does, after ConfirmSave, as a program never saved (so that saving asks where).
+  void openExample(const ExampleProgram& example);
+  void openExampleText(const Text& program);
 
   // Opens the first of the files dropped on the window.
   void Form_DropFile(const std::vector<Text>& files);
@@ -112,6 +124,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   Engine m_engine;
   ProgramEdit* m_edit;  // EDIT, a child of the window
   std::unique_ptr<StatusWindow> m_status;
+  std::unique_ptr<HelpWindow> m_help;
+  std::vector<ExampleProgram> m_examples;  // the Examples menu's, found once
   std::unique_ptr<QSettings> m_store;
   std::optional<StartupFile> m_startup;
 
