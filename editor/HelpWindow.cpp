@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 
 #include "editor/EditorTexts.h"
 #include "host/qt/QtText.h"
@@ -22,8 +23,9 @@ namespace {
 
 namespace text = editor_text;
 
-// The list's columns.
+// The list's columns, and the room after the titles.
 enum Column { kTitleColumn, kSummaryColumn };
+constexpr int kTitleMargin = 24;
 
 // [text] with the differences that a search ignores taken out: width (NFKC makes half-width
 // kana and full-width Latin the usual letters) and case.
@@ -90,6 +92,7 @@ HelpWindow::HelpWindow(std::function<void(const Text&)> openExample)
   m_list->setRootIsDecorated(false);
   m_list->setUniformRowHeights(true);
   m_list->setTextElideMode(Qt::ElideRight);
+  m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* findingLayout = new QVBoxLayout(finding);
   findingLayout->setContentsMargins(0, 0, 0, 0);
   findingLayout->addWidget(m_search);
@@ -118,7 +121,7 @@ HelpWindow::HelpWindow(std::function<void(const Text&)> openExample)
   splitter->addWidget(finding);
   splitter->addWidget(reading);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({340, 640});
+  splitter->setSizes({400, 600});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter);
 
@@ -147,14 +150,21 @@ HelpWindow::HelpWindow(std::function<void(const Text&)> openExample)
 }
 
 void HelpWindow::fillList() {
+  // The titles of statements and markers fit; a page's longer title is cut short, whole in its
+  // tooltip, so that the summaries keep their room.
+  int widest = 0;
   for (size_t i = 0; i < m_entries.size(); ++i) {
-    auto* item = new QTreeWidgetItem(m_list);
-    item->setText(kTitleColumn, toQString(m_entries[i]->title));
-    item->setText(kSummaryColumn, toQString(reference::plainText(m_entries[i]->summary)));
-    item->setToolTip(kSummaryColumn, item->text(kSummaryColumn));
+    const QString title = toQString(m_entries[i]->title);
+    const QString summary = toQString(reference::plainText(m_entries[i]->summary));
+    auto* item = new QTreeWidgetItem(m_list, {title, summary});
+    item->setToolTip(kTitleColumn, title);
+    item->setToolTip(kSummaryColumn, summary);
     item->setData(kTitleColumn, Qt::UserRole, static_cast<unsigned>(i));
+    if (reference::kindOf(*m_entries[i]) != reference::EntryKind::Page) {
+      widest = std::max(widest, m_list->fontMetrics().horizontalAdvance(title));
+    }
   }
-  m_list->resizeColumnToContents(kTitleColumn);
+  m_list->setColumnWidth(kTitleColumn, widest + kTitleMargin);
 }
 
 void HelpWindow::filterList(const QString& wanted) {
