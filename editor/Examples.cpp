@@ -18,8 +18,11 @@ constexpr std::string_view kExamplesPage = "samples";
 constexpr TextView kCommentOpen = u"/*";
 constexpr TextView kCommentClose = u"*/";
 constexpr TextView kTitleEnd = u"：";
-// Where an installed editor's examples are, from the folder of the program.
-const char* const kInstalledExamples = "../share/wendro/examples";
+// Where the examples may be, from the folder of the editor's program, in the order looked at:
+// beside it (a build, a copy of the product), then installed under share/ beside its bin/ or
+// its lib/wendro/.
+constexpr const char* kExampleFolders[] = {".", "../share/wendro/examples",
+                                           "../../share/wendro/examples"};
 
 const QStringList& programPattern() {
   static const QStringList pattern{QStringLiteral("*.prg")};
@@ -41,9 +44,12 @@ TextView trimmed(TextView text) {
 }  // namespace
 
 QString examplesFolder(const QString& programFolder) {
-  const QDir beside(programFolder);
-  if (holdsPrograms(beside)) return beside.absolutePath();
-  return QDir::cleanPath(beside.absoluteFilePath(QLatin1String(kInstalledExamples)));
+  const QDir own(programFolder);
+  for (const char* relative : kExampleFolders) {
+    const QString folder = QDir::cleanPath(own.absoluteFilePath(QLatin1String(relative)));
+    if (holdsPrograms(QDir(folder))) return folder;
+  }
+  return QString();
 }
 
 Text listedDescription(const QString& fileName) {
@@ -79,6 +85,7 @@ Text commentTitle(TextView program) {
 
 std::vector<ExampleProgram> findExamples(const QString& folder) {
   std::vector<ExampleProgram> found;
+  if (folder.isEmpty()) return found;
   const QDir dir(folder);
   for (const QFileInfo& file :
        dir.entryInfoList(programPattern(), QDir::Files, QDir::Name | QDir::IgnoreCase)) {

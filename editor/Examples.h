@@ -18,11 +18,12 @@ struct ExampleProgram {
 };
 
 // The folder of the example programs of an editor in [programFolder]: that folder itself when
-// it holds programs (the build's folder, a copy of the product), else share/wendro/examples
-// beside it (an installed editor in bin/).
+// it holds programs (the build's folder, a copy of the product), else the installed
+// share/wendro/examples beside its bin/ or its lib/wendro/; empty when none holds programs.
 QString examplesFolder(const QString& programFolder);
 
-// Every program in [folder] (*.prg in any letter case), sorted by name, each described.
+// Every program in [folder] (*.prg in any letter case), sorted by name, each described; none
+// for an empty [folder].
 std::vector<ExampleProgram> findExamples(const QString& folder);
 
 // The description of [fileName] on the reference's page of examples; empty when the page does

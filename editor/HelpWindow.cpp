@@ -76,7 +76,6 @@ bool entryMatches(const reference::Entry& entry, const QString& wanted) {
 HelpWindow::HelpWindow(std::function<void(const Text&)> openExample)
     : m_openExample(std::move(openExample)), m_entries(reference::contents()) {
   setObjectName(QStringLiteral("Reference"));
-  setWindowFlag(Qt::Window);
   resize(980, 660);
 
   auto* splitter = new QSplitter(Qt::Horizontal, this);

@@ -368,16 +368,28 @@ void HelpWindowTest::examplesOpenAsNewPrograms() {
 
 void HelpWindowTest::examplesFolderBesideOrInstalled() {
   QTemporaryDir root;
-  QDir(root.path()).mkpath(QStringLiteral("bin"));
-  QDir(root.path()).mkpath(QStringLiteral("share/wendro/examples"));
-  const QString bin = root.filePath(QStringLiteral("bin"));
-  const QString installed = root.filePath(QStringLiteral("share/wendro/examples"));
-  QCOMPARE(examplesFolder(bin), installed);
-  QFile(root.filePath(QStringLiteral("bin/Beside.PRG"))).open(QIODevice::WriteOnly);
-  QCOMPARE(examplesFolder(bin), bin);
-  QCOMPARE(findExamples(bin).front().controlName, std::string("Example_Beside"));
+  for (const char* folder : {"bin", "lib/wendro", "share/wendro/examples", "other/place/bin"}) {
+    QDir(root.path()).mkpath(QLatin1String(folder));
+  }
+  const auto path = [&](const char* relative) { return root.filePath(QLatin1String(relative)); };
+  const auto touch = [&](const char* relative) {
+    QFile(path(relative)).open(QIODevice::WriteOnly);
+  };
+  // Without a program in the folder, nothing is found: not even in the current one.
+  QCOMPARE(examplesFolder(path("bin")), QString());
+  QDir::setCurrent(kExamplesFolder);
+  QVERIFY(findExamples(QString()).empty());
+  // Installed beside bin/ or lib/wendro/.
+  touch("share/wendro/examples/hello.prg");
+  QCOMPARE(examplesFolder(path("bin")), path("share/wendro/examples"));
+  QCOMPARE(examplesFolder(path("lib/wendro")), path("share/wendro/examples"));
+  QCOMPARE(examplesFolder(path("other/place/bin")), QString());
+  // Programs beside the editor come first, whatever the case of their extension.
+  touch("bin/Beside.PRG");
+  QCOMPARE(examplesFolder(path("bin")), path("bin"));
+  QCOMPARE(findExamples(path("bin")).front().controlName, std::string("Example_Beside"));
   // An editor without examples has the entry, disabled.
-  EditorFixture f(std::nullopt, true, installed);
+  EditorFixture f(std::nullopt, true, path("other/place/bin"));
   QVERIFY(f.editor->action("Examples")->menu()->actions().isEmpty());
   QVERIFY(!f.editor->action("Examples")->isEnabled());
 }
