@@ -3,7 +3,7 @@
 present) instructions per statement; the counted loop and the drawing beside yabasic in the
 same run, as the ratio of the median wall times of alternating runs; the start-up time and
 memory peak of a program that does nothing, and of a built one; the build of a program of
-30,000 lines.
+30,000 lines; the editor opening those 30,000 lines and keys typed into them.
 
 Usage: bench.py BUILD_DIR
 """
@@ -85,6 +85,27 @@ class Display:
         if self.process:
             self.process.terminate()
             self.process.wait()
+
+
+def editor_bench(build, env, work):
+    """The editor off-screen with the 30,000 lines of build.prg: its opening, with colours and
+    line numbers, and keys typed into it, each to the paint that shows it."""
+    program = os.path.join(build, "bin", "editor_bench")
+    if not os.path.exists(program):
+        print("the editor's benchmark is not built")
+        return
+    done = subprocess.run([program, "build.prg"], cwd=work, env=env, capture_output=True,
+                          text=True)
+    if done.returncode != 0:
+        print(f"editor: no figures: {done.stderr.strip()[-200:]}")
+        return
+    for line in done.stdout.splitlines():
+        aim = ""
+        if line.startswith("opening"):
+            aim = " (under 1 s is the aim)"
+        elif line.startswith("keys typed"):
+            aim = " (within a frame, 16 ms, is the aim)"
+        print(f"editor: {line}{aim}")
 
 
 def main():
@@ -184,6 +205,7 @@ def main():
         times = [run_timed(build, env, work)[0] for _ in range(5)]
         print(f"{'build of 30,000 lines':34} {statistics.median(times) * 1000:8.1f} ms wall "
               "(under 1 s is the aim)")
+        editor_bench(build, headless, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

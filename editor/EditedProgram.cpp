@@ -2,6 +2,7 @@
 #include "editor/EditedProgram.h"
 
 #include <QFileInfo>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "editor/EditorTexts.h"
@@ -25,8 +26,11 @@ std::string nativePath(const Text& path) {
 EditedProgram::EditedProgram(QWidget& window, ProgramEdit& edit, Dialogs& dialogs,
                              FileDialogs& fileDialogs)
     : m_window(window), m_edit(edit), m_dialogs(dialogs), m_fileDialogs(fileDialogs) {
-  m_editing =
-      QObject::connect(&edit, &QPlainTextEdit::textChanged, &edit, [this] { m_changed = true; });
+  // A change of the text itself: the colours that the highlighter gives change nothing.
+  m_editing = QObject::connect(edit.document(), &QTextDocument::contentsChange, &edit,
+                               [this](int, int removed, int added) {
+                                 if (removed != 0 || added != 0) m_changed = true;
+                               });
 }
 
 EditedProgram::~EditedProgram() { QObject::disconnect(m_editing); }

@@ -16,6 +16,10 @@ inline constexpr TextView kMenuEdit = u"編集";
 inline constexpr TextView kMenuRun = u"実行";
 inline constexpr TextView kMenuSettings = u"設定";
 inline constexpr TextView kMenuHelp = u"ﾍﾙﾌﾟ";
+// The workbench's menus, after the settings menu.
+inline constexpr TextView kMenuSearch = u"検索";
+inline constexpr TextView kMenuView = u"表示";
+inline constexpr TextView kMenuDebug = u"ﾃﾞﾊﾞｯｸﾞ";
 
 // Entries of the file and edit menus.
 inline constexpr TextView kNewFile = u"新規ﾌｧｲﾙ (&N)";
@@ -48,6 +52,17 @@ inline constexpr TextView kReference = u"ﾘﾌｧﾚﾝｽ (&R)";
 inline constexpr TextView kExamples = u"ｻﾝﾌﾟﾙ (&E)";
 // Between an example's file name and its description in the menu.
 inline constexpr TextView kExampleSeparator = u"：";
+
+// Entries of the search, view and debug menus.
+inline constexpr TextView kFind = u"検索 (&F)";
+inline constexpr TextView kFindNext = u"次を検索 (&N)";
+inline constexpr TextView kReplace = u"置換 (&R)";
+inline constexpr TextView kGotoLine = u"指定行へ移動 (&G)";
+inline constexpr TextView kShowLineNumbers = u"行番号 (&L)";
+inline constexpr TextView kShowColours = u"色分け (&C)";
+inline constexpr TextView kShowMarks = u"注意の波線 (&M)";
+inline constexpr TextView kFailureLine = u"ｴﾗｰの行へ移動 (&E)";
+inline constexpr TextView kNextMark = u"次の注意行へ移動 (&N)";
 
 // Messages.
 inline constexpr TextView kNotProgramFile = u"ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙではありません";
@@ -103,6 +118,68 @@ inline constexpr TextView kNoPrinter =
     u"使用できるﾌﾟﾘﾝﾀがありません。印刷内容を PDF ﾌｧｲﾙに保存しますか？";
 inline constexpr TextView kPdfFilter = u"PDF ﾌｧｲﾙ (*.pdf)|*.pdf|";
 inline constexpr TextView kNotPrinted = u"印刷できませんでした";
+
+// Find, replace and go to line.
+inline constexpr TextView kFindTitle = u"検索";
+inline constexpr TextView kFindPrompt = u"検索する文字列を入力して下さい。";
+inline constexpr TextView kReplaceTitle = u"置換";
+inline constexpr TextView kReplacePrompt = u"置き換える文字列を入力して下さい。";
+inline constexpr TextView kReplaceWithPrompt = u"置き換え後の文字列を入力して下さい。";
+// The text sought between these two.
+inline constexpr TextView kNotFoundHead = u"「";
+inline constexpr TextView kNotFoundTail = u"」は見つかりませんでした。";
+// After the number of replacements.
+inline constexpr TextView kReplacedTail = u" 箇所を置き換えました。";
+inline constexpr TextView kGotoTitle = u"指定行へ移動";
+// The number of lines between these two.
+inline constexpr TextView kGotoPrompt = u"移動先の行番号を入力して下さい (1 ～ ";
+inline constexpr TextView kGotoPromptTail = u")。";
+inline constexpr TextView kNoSuchLine = u"行番号は 1 から ";
+inline constexpr TextView kNoSuchLineTail = u" までの数で指定して下さい。";
+// The debug menu: no failure shown yet; no marked line.
+inline constexpr TextView kNoFailureLine = u"ｴﾗｰの行はまだありません。";
+inline constexpr TextView kNoMarkedLine = u"注意の波線が付いた行はありません。";
+
+// What the status bar and a mark say of a line: a subject ("この行", "この部分", or the part's
+// number and " つ目"), then "は" (with a blank before a keyword) and what becomes of it.
+inline constexpr TextView kLineSubject = u"この行";
+inline constexpr TextView kPartSubject = u"この部分";
+inline constexpr TextView kNumberedSubject = u" つ目";
+inline constexpr TextView kTopic = u"は";
+inline constexpr TextView kKeywordTopic = u"は ";
+// After the keyword.
+inline constexpr TextView kRunsAsStatement = u" 命令として実行されます";
+inline constexpr TextView kRunsAsMarker = u" として扱われます";
+// Before the keyword, for a line in a subroutine's body.
+inline constexpr TextView kRunsWhereCalled = u"ｻﾌﾞﾙｰﾁﾝの中にあり、呼び出された所で ";
+// The invalid statement's message between these two.
+inline constexpr TextView kRunsAsNothing = u"どの命令にも当たりません（実行すると「";
+inline constexpr TextView kRunsAsNothingTail = u"」となります）";
+inline constexpr TextView kMacroLine = u"ﾏｸﾛの宣言です（実行の前に取り除かれます）";
+inline constexpr TextView kCallLine = u"ｻﾌﾞﾙｰﾁﾝの呼び出しです（その中身の行に置き換わります）";
+inline constexpr TextView kCommentLine = u"ｺﾒﾝﾄです（実行されません）";
+inline constexpr TextView kDeclarationLine = u"ｻﾌﾞﾙｰﾁﾝの宣言です";
+// Notes after what the dispatch chooses, each after kSentenceBreak.
+inline constexpr TextView kSentenceBreak = u"。";
+inline constexpr TextView kValuesMayChange =
+    u"$ や % の値によっては、実行時に別の命令になることがあります";
+// The keyword between these two.
+inline constexpr TextView kBuiltAs = u"EXE ﾌｧｲﾙにすると ";
+inline constexpr TextView kBuiltAsTail = u" 命令として実行されます";
+inline constexpr TextView kBuiltLeftOut = u"EXE ﾌｧｲﾙにすると、この行は除かれます";
+inline constexpr TextView kBuiltRefused =
+    u"この行には EXE ﾌｧｲﾙの符号に使われる文字があり、EXE ﾌｧｲﾙにできません";
+// A mark: the keyword the part starts with, then the one chosen, between these.
+inline constexpr TextView kStartsWith = u" で始まりますが、先に調べられる ";
+inline constexpr TextView kContainsSo = u" を含むため、";
+// Between the parts of a line.
+inline constexpr TextView kPartBreak = u" ／ ";
+// The operators, named after their keyword.
+inline constexpr TextView kAssignName = u" (代入)";
+inline constexpr TextView kAddName = u" (足し算)";
+inline constexpr TextView kSubtractName = u" (引き算)";
+inline constexpr TextView kMultiplyName = u" (掛け算)";
+inline constexpr TextView kDivideName = u" (割り算)";
 
 // Reasons of failed reads and writes.
 inline constexpr TextView kReasonDenied = u"書き込みまたは読み込みが許可されていません";

@@ -3,8 +3,10 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
@@ -13,9 +15,12 @@
 #include "editor/EditorTexts.h"
 #include "editor/HelpKey.h"
 #include "editor/HelpTopic.h"
+#include "editor/LineExplanation.h"
 #include "editor/LogoWindows.h"
 #include "editor/Printout.h"
 #include "editor/ProgramFiles.h"
+#include "editor/ProgramHighlighter.h"
+#include "editor/ViewOptions.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "host/FileSystem.h"
@@ -63,7 +68,9 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
       m_status(std::make_unique<StatusWindow>(nullptr)),
       m_store(openSettingsStore()),
       m_startup(std::move(startup)),
-      m_program(*this, *m_edit, host.dialogs, fileDialogs) {
+      m_program(*this, *m_edit, host.dialogs, fileDialogs),
+      m_search(*m_edit, host.dialogs),
+      m_lineStatement(new QLabel(this)) {
   setObjectName(QStringLiteral("EDITFORM"));
   setWindowIcon(productIcon());
   setWindowTitle(toQString(text::kCaptionNewFirst));
@@ -76,6 +83,15 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
   m_examples = findExamples(examplesFolder(toQString(host.files.programFolder())));
   createMenus();
   updateRunOptions();
+  // What the line under the cursor runs as, below EDIT.
+  m_lineStatement->setObjectName(QStringLiteral("LineStatement"));
+  m_lineStatement->setTextFormat(Qt::PlainText);
+  statusBar()->addWidget(m_lineStatement, 1);
+  connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &EditorWindow::updateLineStatement);
+  connect(m_edit, &QPlainTextEdit::textChanged, this, &EditorWindow::updateLineStatement);
+  // The view is ours, not one of the settings of the system: it is shown from the start.
+  showView(loadViewOptions(*m_store));
+  updateLineStatement();
   // The design bounds, until the settings replace them.
   setGeometry(pixelsFromTwips({3555, 3285, 7875, 5280}));
 }
@@ -135,6 +151,22 @@ void EditorWindow::createMenus() {
         {},
         {"syscol", text::kSyscol, nullptr, kPlain, call(&W::SystemColours)},
         {"doscol", text::kDoscol, nullptr, kPlain, call(&W::DosColours)}}},
+      {text::kMenuSearch,
+       {{"Find", text::kFind, "Ctrl+F", kPlain, call(&W::Find)},
+        {"FindNext", text::kFindNext, "F3", kPlain, call(&W::FindNext)},
+        {"Replace", text::kReplace, "Ctrl+H", kPlain, call(&W::Replace)},
+        {},
+        {"GotoLine", text::kGotoLine, "Ctrl+G", kPlain, call(&W::GotoLine)}}},
+      // The encodings of the text come below the view's three entries.
+      {text::kMenuView,
+       {{"ShowLineNumbers", text::kShowLineNumbers, nullptr, kOn, call(&W::ChangeView),
+         &m_lineNumbersEntry},
+        {"ShowColours", text::kShowColours, nullptr, kOn, call(&W::ChangeView), &m_coloursEntry},
+        {"ShowMarks", text::kShowMarks, nullptr, kOn, call(&W::ChangeView), &m_marksEntry}}},
+      // The stepping of a run comes beside the lines that a run and the dispatch point at.
+      {text::kMenuDebug,
+       {{"FailureLine", text::kFailureLine, nullptr, kPlain, call(&W::GoToFailureLine)},
+        {"NextMark", text::kNextMark, nullptr, kPlain, call(&W::GoToNextMark)}}},
       {text::kMenuHelp,
        {{"Version", text::kVersion, nullptr, kPlain, call(&W::ShowVersion)},
         {},
@@ -323,6 +355,53 @@ void EditorWindow::SystemColours() { m_edit->useSystemColours(); }
 
 void EditorWindow::DosColours() { m_edit->useDosColours(); }
 
+void EditorWindow::showView(const ViewOptions& options) {
+  m_lineNumbersEntry->setChecked(options.lineNumbers);
+  m_coloursEntry->setChecked(options.colours);
+  m_marksEntry->setChecked(options.marks);
+  m_edit->setViewOptions(options);
+}
+
+void EditorWindow::ChangeView() {
+  const ViewOptions options{.lineNumbers = m_lineNumbersEntry->isChecked(),
+                            .colours = m_coloursEntry->isChecked(),
+                            .marks = m_marksEntry->isChecked()};
+  m_edit->setViewOptions(options);
+  saveViewOptions(*m_store, options);
+}
+
+void EditorWindow::GoToFailureLine() {
+  if (m_lastFailureLine == 0 || m_lastFailureLine > m_edit->blockCount()) {
+    m_host.dialogs.messageBox(Text(text::kNoFailureLine), Text(message::kEditorTitle), Buttons::Ok,
+                              Icon::None, Answer::Ok);
+    return;
+  }
+  m_edit->showFailureLine(m_lastFailureLine);
+}
+
+void EditorWindow::GoToNextMark() {
+  const QTextBlock current = m_edit->textCursor().block();
+  // From the line after the cursor's to the end, then from the top to the cursor's own.
+  auto after = [this](const QTextBlock& block) {
+    return block.next().isValid() ? block.next() : m_edit->document()->firstBlock();
+  };
+  for (QTextBlock block = after(current);; block = after(block)) {
+    if (!ProgramHighlighter::marksOf(block).empty()) {
+      m_edit->goToLine(block.blockNumber() + 1);
+      return;
+    }
+    if (block == current) break;
+  }
+  m_host.dialogs.messageBox(Text(text::kNoMarkedLine), Text(message::kEditorTitle), Buttons::Ok,
+                            Icon::None, Answer::Ok);
+}
+
+QString EditorWindow::lineStatement() const { return m_lineStatement->text(); }
+
+void EditorWindow::updateLineStatement() {
+  m_lineStatement->setText(lineExplanation(m_edit->textCursor().block()));
+}
+
 void EditorWindow::ShowVersion() {
   auto* version = new VersionWindow([this] { setEnabled(true); });
   setEnabled(false);
@@ -390,6 +469,12 @@ void EditorWindow::Form_DropFile(const std::vector<Text>& files) {
 
 void EditorWindow::phaseChanged(RunPhase phase) {
   m_runEntry->setText(toQString(runCaption(phase)));
+}
+
+void EditorWindow::failureShown(const FailureNote& note) {
+  if (note.sourceLine <= 0) return;
+  m_lastFailureLine = note.sourceLine;
+  m_edit->showFailureLine(note.sourceLine);
 }
 
 WindowState EditorWindow::editorState() {

@@ -17,12 +17,15 @@
 #include "editor/FramePlacement.h"
 #include "editor/HelpWindow.h"
 #include "editor/ProgramEdit.h"
+#include "editor/SearchCommands.h"
 #include "editor/Settings.h"
 #include "editor/StatusWindow.h"
 #include "engine/Engine.h"
 #include "engine/Frontend.h"
 #include "host/FileDialogs.h"
 #include "host/Host.h"
+
+class QLabel;
 
 namespace wendro {
 
@@ -82,6 +85,15 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void SetFont();
   void SystemColours();
   void DosColours();
+  void Find() { m_search.Find(); }
+  void FindNext() { m_search.FindNext(); }
+  void Replace() { m_search.Replace(); }
+  void GotoLine() { m_search.GotoLine(); }
+  // ShowLineNumbers, ShowColours, ShowMarks: the view as their entries are checked, kept in
+  // the settings store's group "View".
+  void ChangeView();
+  void GoToFailureLine();
+  void GoToNextMark();
   void ShowVersion();
   // Reference: the help window, in front, on what it showed last.
   void showReference();
@@ -92,6 +104,9 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void openExample(const ExampleProgram& example);
   void openExampleText(const Text& program);
 
+  // The status bar's text: what the dispatch makes of the line under the cursor.
+  QString lineStatement() const;
+
   // Opens the first of the files dropped on the window.
   void Form_DropFile(const std::vector<Text>& files);
 
@@ -100,6 +115,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void setEditorState(WindowState state) override;
   void refreshStatus() override;
   void phaseChanged(RunPhase phase) override;
+  // The line that a failure came from gets the cursor and stands out until the next edit.
+  void failureShown(const FailureNote& note) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -111,6 +128,9 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void createMenus();
   // Hands the run options of the menu entries to the engine.
   void updateRunOptions();
+  // The view of [options] in EDIT and on the view menu's entries.
+  void showView(const ViewOptions& options);
+  void updateLineStatement();
   void firstPaint();
   void applySettings(const EditorSettings& settings);
   EditorSettings currentSettings() const;
@@ -131,6 +151,9 @@ class EditorWindow : public QMainWindow, public RunFrontend {
 
   EditedProgram m_program;
   FramePlacement m_frame{*this};
+  SearchCommands m_search;
+  QLabel* m_lineStatement;    // in the status bar
+  int m_lastFailureLine = 0;  // the file line of the last failure shown; 0 for none
 
   // Every menu entry, in menu order; and those that the window reads or changes.
   std::vector<QAction*> m_entries;
@@ -139,6 +162,9 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   QAction* m_minimiseEntry = nullptr;            // Formin
   QAction* m_endMessageEntry = nullptr;          // Endmessage
   QAction* m_statusEntry = nullptr;              // SSWnd
+  QAction* m_lineNumbersEntry = nullptr;         // ShowLineNumbers
+  QAction* m_coloursEntry = nullptr;             // ShowColours
+  QAction* m_marksEntry = nullptr;               // ShowMarks
 
   bool m_shown = false;
   std::function<void()> m_afterRun;

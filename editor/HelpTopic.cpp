@@ -1,6 +1,7 @@
 // The entry of the reference for a place in the program text.
 #include "editor/HelpTopic.h"
 
+#include "analysis/LinePreview.h"
 #include "engine/Keyword.h"
 #include "engine/TextCase.h"
 
@@ -26,8 +27,8 @@ const reference::Entry* entryAtCursor(TextView line, size_t column) {
     if (keywordAround(lower, row.text, column)) around = &row;
   }
   if (around) return reference::entryFor(around->keyword);
-  const int chosen = findKeyword(lower);
-  return chosen < 0 ? nullptr : reference::entryFor(static_cast<Keyword>(chosen));
+  const int taken = takenBy(previewLine(line));
+  return taken < 0 ? nullptr : reference::entryFor(static_cast<Keyword>(taken));
 }
 
 }  // namespace wendro

@@ -11,7 +11,8 @@ namespace wendro {
 // The entry for the cursor before character [column] (0-based) of the program line [line]: that
 // of the keyword around the cursor (the longest keyword of the list, in any letter case, whose
 // text holds the character before or after it: "if/", "/back", "!reboot", "=" included), else
-// that of the statement that the dispatch chooses for the line; null when there is neither.
+// that of the marker or statement that the dispatch takes the line by (takenBy of previewLine);
+// null when there is neither.
 const reference::Entry* entryAtCursor(TextView line, size_t column);
 
 }  // namespace wendro

@@ -3,12 +3,36 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+#include <QToolTip>
 
+#include "editor/EditorTexts.h"
+#include "editor/LineNumberArea.h"
+#include "editor/ProgramHighlighter.h"
 #include "host/qt/QtText.h"
 
 namespace wendro {
 namespace {
+
+// Whether [colour] is a dark background, for which the light colour scheme is used.
+bool isDark(const QColor& colour) { return colour.lightness() < 128; }
+
+// The backgrounds of the current line and of a failure's line on a light and a dark text box.
+QColor currentLineColour(bool dark) { return dark ? QColor(48, 48, 72) : QColor(255, 250, 214); }
+QColor failureLineColour(bool dark) { return dark ? QColor(128, 24, 24) : QColor(255, 190, 190); }
+
+// A mark's explanation as its tip shows it: a sentence a line.
+QString tipText(QString note) {
+  const QString stop = toQString(editor_text::kSentenceBreak);
+  return note.replace(stop, stop + QLatin1Char('\n'));
+}
+
+// Blank space on each side of the line numbers, in pixels.
+constexpr int kGutterMargin = 4;
 
 // The selection of [edit] as clipboard text: its paragraph breaks as line breaks.
 QString selectionText(const QPlainTextEdit& edit) {
@@ -28,12 +52,24 @@ bool carriesFiles(const QMimeData* data) {
   return false;
 }
 
-ProgramEdit::ProgramEdit(QWidget* parent) : QPlainTextEdit(parent) {
+ProgramEdit::ProgramEdit(QWidget* parent)
+    : QPlainTextEdit(parent),
+      m_gutter(new LineNumberArea(*this)),
+      m_highlighter(new ProgramHighlighter(document())) {
   setObjectName(QStringLiteral("EDIT"));
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(this, &QPlainTextEdit::blockCountChanged, this, &ProgramEdit::updateGutterWidth);
+  connect(this, &QPlainTextEdit::updateRequest, this, &ProgramEdit::updateGutter);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &ProgramEdit::updateLineSelections);
+  connect(document(), &QTextDocument::contentsChange, this, &ProgramEdit::textEdited);
+  followBackground();
+  updateGutterWidth();
+  updateLineSelections();
 }
+
+ProgramEdit::~ProgramEdit() = default;
 
 // The text box's paragraph and line separators are the program's CR LF.
 Text ProgramEdit::programText() const {
@@ -56,6 +92,8 @@ void ProgramEdit::setProgramText(TextView program) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   setPlainText(shown);
+  m_failureLine = 0;
+  updateLineSelections();
 }
 
 void ProgramEdit::cutSelection() {
@@ -107,6 +145,166 @@ void ProgramEdit::useDosColours() {
   colours.setColor(QPalette::Text, Qt::white);
   colours.setColor(QPalette::Base, Qt::black);
   setPalette(colours);
+}
+
+void ProgramEdit::setViewOptions(const ViewOptions& options) {
+  m_view = options;
+  m_gutter->setVisible(options.lineNumbers);
+  updateGutterWidth();
+  m_highlighter->setShown(options.colours, options.marks);
+}
+
+void ProgramEdit::goToLine(int line) {
+  const QTextBlock block = document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return;
+  setTextCursor(QTextCursor(block));
+  centerCursor();
+}
+
+void ProgramEdit::showFailureLine(int line) {
+  if (!document()->findBlockByNumber(line - 1).isValid()) return;
+  goToLine(line);
+  m_failureLine = line;
+  updateLineSelections();
+}
+
+void ProgramEdit::textEdited(int, int removed, int added) {
+  // The highlighter's formats reach the document as a change of nothing.
+  if ((removed == 0 && added == 0) || m_failureLine == 0) return;
+  m_failureLine = 0;
+  updateLineSelections();
+}
+
+void ProgramEdit::updateLineSelections() {
+  const bool dark = isDark(palette().color(QPalette::Base));
+  QList<QTextEdit::ExtraSelection> selections;
+  auto wholeLine = [&](const QTextCursor& at, const QColor& colour) {
+    QTextEdit::ExtraSelection selection;
+    selection.format.setBackground(colour);
+    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    selection.cursor = at;
+    selection.cursor.clearSelection();
+    selections.append(selection);
+  };
+  wholeLine(textCursor(), currentLineColour(dark));
+  // The failure's line stands over the current line, which is where it puts the cursor.
+  if (m_failureLine > 0) {
+    const QTextBlock block = document()->findBlockByNumber(m_failureLine - 1);
+    if (block.isValid()) wholeLine(QTextCursor(block), failureLineColour(dark));
+  }
+  setExtraSelections(selections);
+}
+
+void ProgramEdit::followBackground() {
+  m_highlighter->setDark(isDark(palette().color(QPalette::Base)));
+  updateLineSelections();
+}
+
+QString ProgramEdit::markAt(QPoint point) const {
+  if (!m_view.marks) return {};
+  const QTextCursor at = cursorForPosition(point);
+  const QTextBlock block = at.block();
+  for (const LineMark& mark : ProgramHighlighter::marksOf(block)) {
+    QTextCursor start(block);
+    start.setPosition(block.position() + mark.start);
+    QTextCursor end(block);
+    end.setPosition(block.position() + mark.start + mark.length);
+    const QRect from = cursorRect(start);
+    const QRect to = cursorRect(end);
+    if (point.y() >= from.top() && point.y() <= from.bottom() && point.x() >= from.left() &&
+        point.x() <= to.right()) {
+      return mark.note;
+    }
+  }
+  return {};
+}
+
+int ProgramEdit::gutterWidth() const {
+  if (!m_view.lineNumbers) return 0;
+  int digits = 1;
+  for (int count = qMax(1, blockCount()); count >= 10; count /= 10) ++digits;
+  // Room for at least three digits, so that the text does not move for the first hundred lines.
+  digits = qMax(digits, 3);
+  return 2 * kGutterMargin + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
+}
+
+void ProgramEdit::updateGutterWidth() {
+  setViewportMargins(gutterWidth(), 0, 0, 0);
+  const QRect inside = contentsRect();
+  m_gutter->setGeometry(QRect(inside.left(), inside.top(), gutterWidth(), inside.height()));
+}
+
+void ProgramEdit::updateGutter(const QRect& rect, int dy) {
+  if (dy != 0) {
+    m_gutter->scroll(0, dy);
+  } else {
+    m_gutter->update(0, rect.y(), m_gutter->width(), rect.height());
+  }
+  if (rect.contains(viewport()->rect())) updateGutterWidth();
+}
+
+void ProgramEdit::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  updateGutterWidth();
+}
+
+void ProgramEdit::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    m_gutter->setFont(font());
+    updateGutterWidth();
+  } else if (event->type() == QEvent::PaletteChange) {
+    followBackground();
+  }
+}
+
+void ProgramEdit::paintGutter(const QPaintEvent& event) {
+  QPainter painter(m_gutter);
+  const QPalette& colours = palette();
+  const bool dark = isDark(colours.color(QPalette::Base));
+  painter.fillRect(event.rect(), dark ? QColor(40, 40, 40) : QColor(236, 236, 236));
+  painter.setFont(font());
+  const int current = textCursor().blockNumber();
+  QTextBlock block = firstVisibleBlock();
+  int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+  const int width = m_gutter->width() - kGutterMargin;
+  const int height = fontMetrics().height();
+  while (block.isValid() && top <= event.rect().bottom()) {
+    const int bottom = top + qRound(blockBoundingRect(block).height());
+    if (block.isVisible() && bottom >= event.rect().top()) {
+      const int number = block.blockNumber();
+      const bool failed = number + 1 == m_failureLine;
+      painter.setPen(failed              ? QColor(Qt::red)
+                     : number == current ? colours.color(QPalette::Text)
+                                         : (dark ? QColor(140, 140, 140) : QColor(128, 128, 128)));
+      painter.drawText(0, top, width, height, Qt::AlignRight, QString::number(number + 1));
+    }
+    block = block.next();
+    top = bottom;
+  }
+}
+
+void ProgramEdit::keyPressEvent(QKeyEvent* event) {
+  // Redo also on Ctrl+Y, as on the system's own text boxes, beside the platform's key.
+  if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_Y) {
+    redo();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+// A mark's explanation shows where the pointer rests on it.
+bool ProgramEdit::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QPlainTextEdit::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString note = markAt(help->pos());
+  if (note.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tipText(note), viewport());
+  }
+  return true;
 }
 
 // Files dropped on the text box are the window's: they are ignored here and so passed on.

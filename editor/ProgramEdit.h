@@ -1,15 +1,20 @@
 // EDIT, the program text box: its text in the program's CR LF lines, the edit commands on
-// its selection, its font and colours.
+// its selection, its font and colours; beside the text the line numbers, the current line,
+// the colours and marks of the highlighter and the line of a failure.
 #pragma once
 
 #include <QPlainTextEdit>
 
 #include "core/Text.h"
+#include "editor/ViewOptions.h"
 #include "host/FileDialogs.h"
 
 class QMimeData;
 
 namespace wendro {
+
+class LineNumberArea;
+class ProgramHighlighter;
 
 // Whether a drag carries files: they are the window's to open, not text to insert.
 bool carriesFiles(const QMimeData* data);
@@ -18,6 +23,7 @@ bool carriesFiles(const QMimeData* data);
 class ProgramEdit : public QPlainTextEdit {
  public:
   explicit ProgramEdit(QWidget* parent);
+  ~ProgramEdit() override;
 
   // The text, lines separated by CR LF.
   Text programText() const;
@@ -38,10 +44,47 @@ class ProgramEdit : public QPlainTextEdit {
   void useSystemColours();
   void useDosColours();
 
+  // Line numbers, colours and marks shown or not.
+  void setViewOptions(const ViewOptions& options);
+  const ViewOptions& viewOptions() const { return m_view; }
+  ProgramHighlighter& highlighter() { return *m_highlighter; }
+
+  // Puts the cursor at the start of the file's line [line] (1-based) and shows it.
+  void goToLine(int line);
+  // The line of a failure: the cursor goes there and the line stands out until the next edit.
+  void showFailureLine(int line);
+  // The line of the failure shown (1-based); 0 once an edit has ended it, or before any.
+  int failureLine() const { return m_failureLine; }
+  // The explanation of the mark under [point] of the viewport; empty where there is none.
+  QString markAt(QPoint point) const;
+
+  // The gutter's width (0 while line numbers are off) and its painting, for LineNumberArea.
+  int gutterWidth() const;
+  void paintGutter(const QPaintEvent& event);
+
  protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+
+ private:
+  void updateGutterWidth();
+  void updateGutter(const QRect& rect, int dy);
+  // The current line and the failure's line, as the text box's extra selections.
+  void updateLineSelections();
+  // The colour scheme follows the background: light or dark.
+  void followBackground();
+  // An edit of the text ends the failure's mark.
+  void textEdited(int position, int removed, int added);
+
+  LineNumberArea* m_gutter;
+  ProgramHighlighter* m_highlighter;
+  ViewOptions m_view;
+  int m_failureLine = 0;
 };
 
 }  // namespace wendro

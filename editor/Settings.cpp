@@ -70,19 +70,7 @@ void read(const QString& text, const Key& key, int& value) {
   if (whole >= key.low && whole <= key.high) value = static_cast<int>(whole);
 }
 
-// "True" and "False" in any letter case, or a number (anything but 0 is true).
-void read(const QString& text, const Key&, bool& value) {
-  const QString word = text.trimmed();
-  bool isNumber = false;
-  const double parsed = word.toDouble(&isNumber);
-  if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
-    value = true;
-  } else if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-    value = false;
-  } else if (isNumber) {
-    value = parsed != 0;
-  }
-}
+void read(const QString& text, const Key&, bool& value) { value = readTruth(text).value_or(value); }
 
 // Any text but a blank one.
 void read(const QString& text, const Key&, Text& value) {
@@ -91,7 +79,7 @@ void read(const QString& text, const Key&, Text& value) {
 
 QString written(double value) { return storedNumber(value); }
 QString written(int value) { return QString::number(value); }
-QString written(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString written(bool value) { return storedTruth(value); }
 QString written(const Text& value) { return toQString(value); }
 
 }  // namespace
@@ -105,6 +93,18 @@ EditorSettings::EditorSettings() {
 std::unique_ptr<QSettings> openSettingsStore() {
   return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                      QStringLiteral("Wendro"), QStringLiteral("Wendro"));
+}
+
+QString storedTruth(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+std::optional<bool> readTruth(const QString& text) {
+  const QString word = text.trimmed();
+  if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+  if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+  bool isNumber = false;
+  const double parsed = word.toDouble(&isNumber);
+  if (isNumber) return parsed != 0;
+  return std::nullopt;
 }
 
 QString storedNumber(double value) {

@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <memory>
+#include <optional>
 
 #include "core/Text.h"
 #include "editor/EditorTexts.h"
@@ -39,5 +40,11 @@ void SaveSettings(QSettings& store, const EditorSettings& settings, bool withSiz
 
 // A number as the store holds it: decimal, without blanks (12, 10.5).
 QString storedNumber(double value);
+
+// A truth value as the store holds it: "True" or "False".
+QString storedTruth(bool value);
+// [text] as a truth value: "True" and "False" in any letter case, or a number (anything but 0
+// is true); nothing for any other text.
+std::optional<bool> readTruth(const QString& text);
 
 }  // namespace wendro

@@ -85,12 +85,16 @@ void Engine::StartRun(const Text& editorText) {
 }
 
 std::optional<Text> Engine::PreprocessProgram(const Text& editorText) {
-  ProgramStore store(m_host);
-  return Preprocessor(m_state, store, m_host.dialogs).Preprocess(editorText);
+  ProgramStore store(m_host, &m_frontend);
+  Preprocessor preprocessor(m_state, store, m_host.dialogs, &m_frontend);
+  std::optional<Text> program = preprocessor.Preprocess(editorText);
+  m_sourceMap = program ? preprocessor.takeSourceMap() : SourceMap();
+  return program;
 }
 
 void Engine::RunStore(const Text& storeText) {
   if (running()) return;
+  m_sourceMap = SourceMap();
   beginRun();
   runPreprocessed(storeText);
 }
@@ -116,7 +120,7 @@ void Engine::runPreprocessed(const Text& storeText) {
   m_state.RandomBase = 1;
   if (m_options.minimiseWhileRunning) m_frontend.setEditorState(WindowState::Minimised);
   // 6, 7. The final store, read back into LineTable.
-  ProgramStore store(m_host);
+  ProgramStore store(m_host, &m_frontend);
   std::vector<Text> lines;
   if (!store.writeThenRead(storeText, lines)) {
     m_outcome = RunOutcome::NotStarted;
@@ -124,7 +128,9 @@ void Engine::runPreprocessed(const Text& storeText) {
     return;
   }
   if (lines.size() > 32767) {
-    showMessage(Text(message::kTooManyLines), Text(message::kEditorTitle), Icon::Critical);
+    const Text text(message::kTooManyLines);
+    m_frontend.failureShown({text, 0});
+    showMessage(text, Text(message::kEditorTitle), Icon::Critical);
     m_outcome = RunOutcome::NotStarted;
     EndRun();
     return;
@@ -284,6 +290,7 @@ void Engine::collectLoopLine(const PreparedLine& line) {
   for (int slot = 1; slot <= kLoopBufferSize; ++slot) {
     if (s.LoopBuffer[slot].empty()) {
       s.LoopBuffer[slot].assign(line.source);
+      m_loopStoreLines[slot] = s.LineNo;
       m_loopSources[slot].assign(line.source);
       prepare(m_loopSources[slot], Preparation::Repeated, m_loopPrepared[slot]);
       return;
@@ -350,7 +357,7 @@ void Engine::dispatchByTable(const PreparedLine& line, const LineReading& readin
     return;
   }
   if (!m_refusals[keyword].empty()) {
-    showMessage(numberText(static_cast<long>(s.LineNo)) + Text(m_refusals[keyword]),
+    showFailure(numberText(static_cast<long>(s.LineNo)) + Text(m_refusals[keyword]),
                 Text(message::kRunTitle), Icon::Exclamation);
     return;
   }
@@ -389,7 +396,7 @@ void Engine::invalidStatement() {
     return;
   }
   if (s.ErrorMode == 1) return;
-  showMessage(Text(s.SourceLine) + u"\r\r" + Text(message::kInvalidStatement),
+  showFailure(Text(s.SourceLine) + u"\r\r" + Text(message::kInvalidStatement),
               Text(message::kRunTitle));
   if (s.ErrorMode == 2) stopForFailure();
 }
@@ -415,6 +422,12 @@ void Engine::invalidStatement() {
 
 void Engine::RunLoop() {
   RunState& s = m_state;
+  // A failure of the loop itself goes to the /back line's report, once the body no longer runs.
+  struct RunningBody {
+    bool& running;
+    explicit RunningBody(bool& flag) : running(flag) { running = true; }
+    ~RunningBody() { running = false; }
+  } body(m_runningBody);
   // 1. The body runs up to the first free slot.
   s.LoopCount = kLoopBufferSize;
   for (int slot = 1; slot <= kLoopBufferSize; ++slot) {
@@ -459,6 +472,17 @@ void Engine::ReportError(int number) { m_policy.reporter->report(*this, number);
 
 void Engine::showMessage(const Text& text, const Text& title, Icon icon) {
   m_host.dialogs.messageBox(text, title, Buttons::Ok, icon, Answer::Ok);
+}
+
+void Engine::showFailure(const Text& text, const Text& title, Icon icon) {
+  m_frontend.failureShown({text, sourceLine()});
+  showMessage(text, title, icon);
+}
+
+int Engine::sourceLine() const {
+  const RunState& s = m_state;
+  const bool bodyLine = m_runningBody && s.LoopLineNo >= 1 && s.LoopLineNo <= kLoopBufferSize;
+  return m_sourceMap.fileLine(bodyLine ? m_loopStoreLines[s.LoopLineNo] : s.LineNo);
 }
 
 void Engine::windowClicked(WindowId window) {

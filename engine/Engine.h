@@ -10,6 +10,7 @@
 #include "engine/Policy.h"
 #include "engine/PreparedLine.h"
 #include "engine/RunState.h"
+#include "engine/SourceMap.h"
 #include "host/Dialogs.h"
 #include "host/Host.h"
 #include "host/HostEvents.h"
@@ -82,12 +83,18 @@ class Engine : public HostEvents {
   // its preprocessing followed by RunStore.
   void StartRun(const Text& editorText);
   // The final program text of [editorText] (CR LF lines), preprocessed for a run; nothing
-  // after the preprocessor has shown its message.
+  // after the preprocessor has shown its message. Its source map is kept for the run.
   std::optional<Text> PreprocessProgram(const Text& editorText);
   // Runs [storeText], a program already preprocessed: it becomes the final program store,
   // which is read back into LineTable and executed line by line; then EndRun. Nothing
-  // happens while a run is in progress.
+  // happens while a run is in progress. Such a store has no source map.
   void RunStore(const Text& storeText);
+  // Where each store line of the run came from in the editor's text, as the last
+  // PreprocessProgram made it; empty for a store run without one.
+  const SourceMap& sourceMap() const { return m_sourceMap; }
+  // The line of the editor's text of the statement being executed: for a line of a running go/
+  // loop, the body line's own; 0 when none is known.
+  int sourceLine() const;
   // The end-of-run clean-up.
   void EndRun();
   // The phase of the run; a run is in progress from StartRun step 2 until EndRun step 4.
@@ -112,6 +119,9 @@ class Engine : public HostEvents {
 
   // Shows an OK-only message box.
   void showMessage(const Text& text, const Text& title, Icon icon = Icon::None);
+  // Shows the OK-only box of a failure, a refusal or an invalid statement, once the driver has
+  // been told of it with the line of the statement being executed (sourceLine).
+  void showFailure(const Text& text, const Text& title, Icon icon = Icon::None);
 
   // HostEvents.
   void windowClicked(WindowId window) override;
@@ -175,6 +185,11 @@ class Engine : public HostEvents {
   // The body lines of the go/ loop, as collected: LoopBuffer may be emptied while they run.
   std::array<Text, kLoopBufferSize + 1> m_loopSources;
   std::array<PreparedLine, kLoopBufferSize + 1> m_loopPrepared;
+  // The store line each body line was collected from, and whether the body runs: the source
+  // line of a failure is looked up only when one is shown.
+  std::array<std::int16_t, kLoopBufferSize + 1> m_loopStoreLines{};
+  bool m_runningBody = false;
+  SourceMap m_sourceMap;
   LineReading m_textReading;  // the reading of a line expanded as it runs
   Text m_caseText;            // the expanded line in its written case, as CaseLine views it
   bool m_lineText = false;    // WorkLine and CaseLine hold the line being executed

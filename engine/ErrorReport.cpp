@@ -76,7 +76,7 @@ void TableReporter::report(Engine& engine, int number) {
   const bool stops = !m_layout.followsErrorMode || s.ErrorMode == 2;
   if (const auto known = findMessage(m_layout.messages, number)) {
     // 3. A message of the table.
-    engine.showMessage(head + Text(*known), title);
+    engine.showFailure(head + Text(*known), title);
     s.CommandLabel.clear();
     if (stops) engine.stopForFailure();
   } else {
@@ -86,7 +86,7 @@ void TableReporter::report(Engine& engine, int number) {
     if (m_layout.programNameInFallback) text += engine.host().files.programName();
     text += Text(m_layout.beforeNumber) + numberText(static_cast<long>(number)) +
             Text(m_layout.afterNumber);
-    engine.showMessage(text, title);
+    engine.showFailure(text, title);
   }
   if (!m_layout.followsErrorMode) endProgram(engine);
 }
@@ -107,9 +107,9 @@ void Engine::lineLevelReport(int number) {
   if (s.ErrorMode == 1) return;
   const Text line = numberText(static_cast<long>(s.LineNo));
   if (number == failure::kParameter) {
-    showMessage(line + Text(message::kLineParameter), Text(message::kEditorTitle));
+    showFailure(line + Text(message::kLineParameter), Text(message::kEditorTitle));
   } else {
-    showMessage(line + Text(message::kLineUnexpected) + numberText(static_cast<long>(number)) +
+    showFailure(line + Text(message::kLineUnexpected) + numberText(static_cast<long>(number)) +
                     Text(message::kReportToAuthor),
                 Text(message::kRunTitle));
     stopForFailure();
@@ -124,10 +124,10 @@ void Engine::loopLineReport(int number) {
                     numberText(static_cast<long>(s.LoopLineNo));
   if (number == failure::kParameter) {
     // A failure 5 in a loop line never stops the run.
-    showMessage(head + Text(message::kLoopParameter), Text(message::kEditorTitle));
+    showFailure(head + Text(message::kLoopParameter), Text(message::kEditorTitle));
     return;
   }
-  showMessage(head + Text(message::kLoopUnexpected) + numberText(static_cast<long>(number)) +
+  showFailure(head + Text(message::kLoopUnexpected) + numberText(static_cast<long>(number)) +
                   Text(message::kReportToAuthor),
               Text(message::kRunTitle));
   if (s.ErrorMode == 2) stopForFailure();

@@ -5,6 +5,7 @@
 
 #include "core/Failure.h"
 #include "engine/Numbers.h"
+#include "engine/PreparedOperand.h"
 #include "host/Clock.h"
 #include "host/Windows.h"
 
@@ -88,6 +89,9 @@ constexpr TextView kTokens[] = {u"%i", u"$$", u"%%", u"%w", u"%r", u"%a", u"%c",
                                 u"%m", u"%x", u"%y", u"%t", u"%d", u"%(", u"%,", u"%)"};
 constexpr int kTokenCount = 16;
 
+// The rows of the escapes, which stand for placeholders.
+constexpr bool isEscapeRow(int row) { return row == 1 || row == 2 || row >= 13; }
+
 // The variable references, in the order of the letters.
 constexpr TextView kReferences[kVariableCount] = {
     u"$a", u"$b", u"$c", u"$d", u"$e", u"$f", u"$g", u"$h", u"$i", u"$j", u"$k", u"$l", u"$m",
@@ -101,6 +105,17 @@ Text WindowsDirectory(FileSystem& files) {
   if (nul != Text::npos) directory.resize(nul);
   if (directory.size() > 144) directory.resize(144);
   return directory;
+}
+
+bool holdsValueTokens(TextView line) {
+  for (size_t at = 0; at + 1 < line.size(); ++at) {
+    if (isReference(line, at)) return true;
+    if (line[at] != u'%') continue;
+    for (int row = 0; row < kTokenCount; ++row) {
+      if (!isEscapeRow(row) && line.compare(at, 2, kTokens[row]) == 0) return true;
+    }
+  }
+  return false;
 }
 
 void ExpandLine(RunState& state, Host& host) {

@@ -25,6 +25,12 @@ void ExpandLine(RunState& state, Host& host);
 // ExpandLine does.
 void ExpandVariables(RunState& state);
 
+// True when [line] holds a token whose value takes the place of its two characters as the line
+// runs: a special token other than the escapes, or a variable reference. A line without one
+// expands to a text that holds the keywords and markers of the line as written, as the
+// escapes' placeholders hold no character of a keyword and take none away.
+bool holdsValueTokens(TextView line);
+
 // The Windows directory as the platform reports it: at most 144 characters,
 // cut at the first NUL.
 Text WindowsDirectory(FileSystem& files);

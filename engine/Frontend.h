@@ -29,6 +29,12 @@ struct RunOptions {
   bool statusWindow = false;          // SSWnd: the status window is refreshed before each statement
 };
 
+// A failure report, a refusal or a preprocessor message as the run shows it.
+struct FailureNote {
+  Text message;    // the box's text, as shown
+  int sourceLine;  // the line of the program file it came from, 1-based; 0 when none is known
+};
+
 class RunFrontend {
  public:
   virtual ~RunFrontend() = default;
@@ -46,6 +52,11 @@ class RunFrontend {
 
   // Called by EndRun just before the output windows are closed.
   virtual void runEnding() {}
+
+  // Called just before the box of a shown failure is shown: a handler's failure path, the
+  // line-level and loop-line reports, the invalid statement, a refusal, a preprocessor message
+  // and a program store that cannot be used (nothing in the error mode that ignores failures).
+  virtual void failureShown(const FailureNote&) {}
 };
 
 // A driver without an editor window: the editor state is remembered only.

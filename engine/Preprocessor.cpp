@@ -31,19 +31,24 @@ size_t findSubKeyword(const Text& text) {
 
 }  // namespace
 
-void Preprocessor::show(const Text& text) {
+void Preprocessor::show(const Text& text, int line) {
+  if (m_frontend != nullptr) m_frontend->failureShown({text, line});
   m_dialogs.messageBox(text, Text(message::kEditorTitle), Buttons::Ok, Icon::None, Answer::Ok);
 }
 
-void Preprocessor::showMacro(const Text& line, TextView text) {
-  show(line + u"\r\r" + Text(message::kMacroHead) + u"\r" + Text(text));
+void Preprocessor::showMacro(const Text& line, TextView text, int fileLine) {
+  show(line + u"\r\r" + Text(message::kMacroHead) + u"\r" + Text(text), fileLine);
 }
 
 std::optional<Text> Preprocessor::Preprocess(Text editorText, Purpose purpose) {
   m_substitutions = 0;
+  m_origins = LineOrigins::ofFile(editorText);
+  m_sourceMap = SourceMap();
   std::optional<Text> uncommented = removeComments(std::move(editorText));
   if (!uncommented) return std::nullopt;
   Text text = addMargins(splitAtBars(std::move(*uncommented)), purpose);
+  // The blanks before the text move every place in it.
+  m_origins.changedFrom(0);
   std::vector<Text> lines;
   if (!m_store.writeThenRead(text, lines)) return std::nullopt;
   std::optional<Text> resolved = applyMacros(std::move(text), lines);
@@ -59,34 +64,50 @@ std::optional<Text> Preprocessor::removeComments(Text text) {
   // neither mark holds a CR, so no mark stands before [from]: the text is
   // copied once instead of being rebuilt for every comment.
   Text out;
+  // The pieces of [out], and the piece of [text] that holds [from].
+  LineOrigins origins;
+  origins.append(m_origins[0]);
+  size_t piece = 0;
+  // Appends [text] from [from] to [to] to [out], with the pieces it starts.
+  const auto copy = [&](size_t from, size_t to) {
+    for (size_t crs = LineOrigins::crsIn(text, from, to); crs > 0; --crs) {
+      origins.append(m_origins[++piece]);
+    }
+    out.append(text, from, to - from);
+  };
   size_t from = 0;
   for (;;) {
     const size_t start = text.find(u"/*", from);
     const size_t end = text.find(u"*/", from);
     if (start != npos && end == npos) {
-      show(Text(message::kCommentEndMissing));
+      show(Text(message::kCommentEndMissing), m_origins.originAt(text, start));
       return std::nullopt;
     }
     // An end mark two or more characters before the first start mark would
     // keep doubling the text between them: it has no start of its own.
     if ((start == npos && end != npos) || (start != npos && end + 2 <= start)) {
-      show(Text(message::kCommentStartMissing));
+      show(Text(message::kCommentStartMissing), m_origins.originAt(text, end));
       return std::nullopt;
     }
     if (start == npos) {
       if (from == 0) return text;
-      out.append(text, from);
+      copy(from, text.size());
+      m_origins = std::move(origins);
       return out;
     }
-    out.append(text, from, start - from);
+    copy(from, start);
+    // The comment's CR starts the piece of the text after it.
     out.push_back(CR);
+    piece += LineOrigins::crsIn(text, start, end + 2);
+    origins.append(m_origins[piece]);
     from = end + 2;
   }
 }
 
 Text Preprocessor::splitAtBars(Text text) {
-  for (char16_t& c : text) {
-    if (c == u'|') c = CR;
+  for (size_t at = text.find(u'|'); at != npos; at = text.find(u'|', at + 1)) {
+    m_origins.split(m_origins.pieceAt(text, at));
+    text[at] = CR;
   }
   return text;
 }
@@ -98,40 +119,53 @@ Text Preprocessor::addMargins(Text text, Purpose purpose) {
 }
 
 std::optional<Text> Preprocessor::applyMacros(Text text, const std::vector<Text>& lines) {
-  for (const Text& line : lines) {
+  // The file lines of the store's lines, for the messages: taken before the first declaration
+  // changes the text.
+  std::vector<int> lineOrigins;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const Text& line = lines[k];
     const size_t p = line.find(u"##");
     if (p == npos) continue;
+    if (lineOrigins.empty()) {
+      for (size_t piece = 0; piece < m_origins.count(); ++piece) {
+        lineOrigins.push_back(m_origins[piece]);
+      }
+    }
+    const int origin = k < lineOrigins.size() ? lineOrigins[k] : 0;
     if (line.size() < p + 3) {
-      showMacro(line, message::kMacroNoData);
+      showMacro(line, message::kMacroNoData, origin);
       return std::nullopt;
     }
     const size_t at = text.find(line);
     if (at == npos) {
-      showMacro(line, message::kMacroOverlap);
+      showMacro(line, message::kMacroOverlap, origin);
       return std::nullopt;
     }
+    m_origins.split(m_origins.pieceAt(text, at));
     text.replace(at, line.size(), 1, CR);
     const Text declaration = line.substr(p + 3);
     const size_t blank = declaration.find(u' ');
     if (blank == npos) {
-      showMacro(line, message::kMacroNoBlank);
+      showMacro(line, message::kMacroNoBlank, origin);
       return std::nullopt;
     }
     const Text name = declaration.substr(0, blank);
     const Text value = declaration.substr(blank + 1);
     if (name.empty()) {
-      showMacro(line, message::kMacroNoName);
+      showMacro(line, message::kMacroNoName, origin);
       return std::nullopt;
     }
     if (value.find(name) != npos) {
-      showMacro(line, message::kMacroSelf);
+      showMacro(line, message::kMacroSelf, origin);
       return std::nullopt;
     }
     if (!replaceMacro(text, name, value, m_substitutions, kMaximumSubstitutions,
                       kMaximumProgramLength)) {
-      showMacro(line, message::kRunaway);
+      showMacro(line, message::kRunaway, origin);
       return std::nullopt;
     }
+    // Neither the name nor the value holds a CR: the pieces stay, only their places move.
+    m_origins.changedFrom(0);
   }
   return text;
 }
@@ -146,7 +180,7 @@ std::optional<Text> Preprocessor::takeSubroutines(Text text) {
       // a body whose "}" stands before its "{" is misuse only then.
       const size_t o = text.find(u'{');
       if (o == npos || o < k + 4) {
-        show(misuse);
+        show(misuse, m_origins.originAt(text, k));
         return std::nullopt;
       }
       const Text name = text.substr(k + 4, o - k - 4);
@@ -157,35 +191,51 @@ std::optional<Text> Preprocessor::takeSubroutines(Text text) {
           break;
         }
         if (m_state.SubNames[slot] == name) {
-          show(Text(message::kSubPrefix) + name + Text(message::kSubTwice));
+          show(Text(message::kSubPrefix) + name + Text(message::kSubTwice),
+               m_origins.originAt(text, k));
           return std::nullopt;
         }
         if (slot == kSubroutineSlots) {
-          show(Text(message::kSubTooMany));
+          show(Text(message::kSubTooMany), m_origins.originAt(text, k));
           return std::nullopt;
         }
       }
       if (c < o) {
-        show(misuse);
+        show(misuse, m_origins.originAt(text, k));
         return std::nullopt;
       }
       m_state.SubBodies[slot] = text.substr(o + 1, c - o - 1);
+      const TextView body = m_state.SubBodies[slot];
+      BodyOrigins& origins = m_bodies[slot];
+      const size_t first = m_origins.pieceAt(text, o + 1);
+      const size_t pieces = LineOrigins::crsIn(body, 0, body.size()) + 1;
+      origins.pieces.clear();
+      for (size_t piece = first; piece < first + pieces; ++piece) {
+        origins.pieces.push_back(m_origins[piece]);
+      }
+      origins.firstBlank = LineOrigins::blank(body.substr(0, body.find(CR)));
+      origins.lastBlank = LineOrigins::blank(body.substr(body.rfind(CR) + 1));
     }
     if (c == npos && k != npos) {
-      show(Text(message::kSubEndMissing));
+      show(Text(message::kSubEndMissing), m_origins.originAt(text, k));
       return std::nullopt;
     }
     if (k == npos && c != npos) {
-      show(Text(message::kSubStartMissing));
+      show(Text(message::kSubStartMissing), m_origins.originAt(text, c));
       return std::nullopt;
     }
     if (c != npos) {
       // The declaration goes from its keyword to its "}" and the one
       // character after it, normally the line break.
       if (c + 2 > text.size()) {
-        show(misuse);
+        show(misuse, m_origins.originAt(text, k));
         return std::nullopt;
       }
+      // What stands before the keyword and after the removed character stays in its piece.
+      const size_t first = m_origins.pieceAt(text, k);
+      const size_t last = first + LineOrigins::crsIn(text, k, c + 2);
+      const int kept[] = {m_origins[first], m_origins[last]};
+      m_origins.replace(first, last - first + 1, kept);
       text.replace(k, c + 2 - k, 1, CR);
     }
     if (k == npos) return text;
@@ -208,14 +258,14 @@ std::optional<Text> Preprocessor::expandCalls(Text text) {
     const size_t e = text.find(u":%", from);
     if (b != npos && e != npos) {
       if (e < b + 2) {
-        show(Text(message::kBraceMisuse));
+        show(Text(message::kBraceMisuse), m_origins.originAt(text, b));
         return std::nullopt;
       }
       const Text name = text.substr(b + 2, e - b - 2);
       int entry = 1;
       while (m_state.SubNames[entry] != name) {
         if (entry == kSubroutineSlots) {
-          show(name + Text(message::kSubUndefined));
+          show(name + Text(message::kSubUndefined), m_origins.originAt(text, b));
           return std::nullopt;
         }
         ++entry;
@@ -226,9 +276,12 @@ std::optional<Text> Preprocessor::expandCalls(Text text) {
       const Text& body = m_state.SubBodies[entry];
       if (recursive || ++m_substitutions > kMaximumSubstitutions ||
           text.size() + body.size() > kMaximumProgramLength) {
-        show(name + Text(message::kSubSelf));
+        show(name + Text(message::kSubSelf), m_origins.originAt(text, b));
         return std::nullopt;
       }
+      const size_t first = m_origins.pieceAt(text, b);
+      const size_t last = first + LineOrigins::crsIn(text, b, e + 2);
+      callOrigins(entry, first, last, LineOrigins::blankBefore(text, b));
       const size_t callLength = e + 2 - b;
       text.replace(b, callLength, body);
       for (Expansion& expansion : open) expansion.end = expansion.end + body.size() - callLength;
@@ -236,32 +289,67 @@ std::optional<Text> Preprocessor::expandCalls(Text text) {
       from = b == 0 ? 0 : b - 1;
     }
     if (e == npos && b != npos) {
-      show(Text(message::kCallEndMissing));
+      show(Text(message::kCallEndMissing), m_origins.originAt(text, b));
       return std::nullopt;
     }
     if (b == npos && e != npos) {
-      show(Text(message::kCallStartMissing));
+      show(Text(message::kCallStartMissing), m_origins.originAt(text, e));
       return std::nullopt;
     }
     if (b == npos) return text;
   }
 }
 
+void Preprocessor::callOrigins(int slot, size_t first, size_t last, bool prefixBlank) {
+  const BodyOrigins& body = m_bodies[static_cast<size_t>(slot)];
+  const int call = m_origins[first];
+  const int after = m_origins[last];
+  const TextView text = m_state.SubBodies[static_cast<size_t>(slot)];
+  const size_t pieces = LineOrigins::crsIn(text, 0, text.size()) + 1;
+  // A body recorded by no preprocessing of this text (an entry without a declaration) takes
+  // the call's line.
+  if (body.pieces.size() != pieces) {
+    const std::vector<int> same(pieces, call);
+    m_origins.replace(first, last - first + 1, same);
+    return;
+  }
+  m_origins.replace(first, last - first + 1, body.pieces);
+  // The first piece is the text before the call and the body's first piece, the last piece
+  // the body's last piece and the text after the call: each takes the line of the first of
+  // its parts that holds more than blanks.
+  const size_t end = first + pieces - 1;
+  if (pieces == 1) {
+    m_origins.set(first, !prefixBlank ? call : !body.firstBlank ? body.pieces[0] : after);
+    return;
+  }
+  if (!prefixBlank || body.firstBlank) m_origins.set(first, call);
+  if (body.lastBlank) m_origins.set(end, after);
+}
+
+TextView Preprocessor::linePass(TextView line) {
+  if (line.find(u"##") != TextView::npos) return {};
+  size_t first = 0;
+  while (first < line.size() && line[first] == u' ' && line.size() - first > 1) ++first;
+  if (line.size() - first == 1) return {};
+  return line.substr(first);
+}
+
 std::optional<Text> Preprocessor::joinStoreLines(const Text& text) {
   std::vector<Text> lines;
   if (!m_store.writeThenRead(text, lines)) return std::nullopt;
+  // The store's lines are the text's pieces, one for one.
+  const bool known = lines.size() == m_origins.count();
+  std::vector<int> fileLines;
+  fileLines.reserve(lines.size() + 1);
+  fileLines.push_back(0);
   Text joined;
-  for (Text& line : lines) {
-    if (line.find(u"##") != npos) line.clear();
-    size_t first = 0;
-    while (first < line.size() && line[first] == u' ' && line.size() - first > 1) ++first;
-    if (line.size() - first == 1) {
-      line.clear();
-      first = 0;
-    }
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const TextView kept = linePass(lines[k]);
     joined += CR;
-    joined.append(line, first);
+    joined.append(kept);
+    fileLines.push_back(known && !kept.empty() ? m_origins[k] : 0);
   }
+  m_sourceMap = SourceMap(std::move(fileLines));
   return joined;
 }
 

@@ -41,6 +41,7 @@ bool ProgramStore::writeThenRead(const Text& text, std::vector<Text>& lines) {
 }
 
 void ProgramStore::show(const Text& message) {
+  if (m_frontend != nullptr) m_frontend->failureShown({message, 0});
   m_dialogs.messageBox(message, Text(message::kEditorTitle), Buttons::Ok, Icon::Critical,
                        Answer::Ok);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Frontend.h"
 #include "host/Dialogs.h"
 #include "host/FileSystem.h"
 #include "host/Host.h"
@@ -18,8 +19,11 @@ namespace wendro {
 // of a store that cannot be used are shown once the hold is given up.
 class ProgramStore {
  public:
-  ProgramStore(FileSystem& files, Dialogs& dialogs) : m_files(files), m_dialogs(dialogs) {}
-  explicit ProgramStore(Host& host) : ProgramStore(host.files, host.dialogs) {}
+  // [frontend], when given, is told of each message before it is shown.
+  ProgramStore(FileSystem& files, Dialogs& dialogs, RunFrontend* frontend = nullptr)
+      : m_files(files), m_dialogs(dialogs), m_frontend(frontend) {}
+  explicit ProgramStore(Host& host, RunFrontend* frontend = nullptr)
+      : ProgramStore(host.files, host.dialogs, frontend) {}
 
   // The Windows directory, "/", "trnce.dat".
   Text path();
@@ -43,6 +47,7 @@ class ProgramStore {
  private:
   FileSystem& m_files;
   Dialogs& m_dialogs;
+  RunFrontend* m_frontend;
 };
 
 }  // namespace wendro

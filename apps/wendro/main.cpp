@@ -109,11 +109,24 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& problem)
   return true;
 }
 
-// The runner's driver: the stage picture as the run ends, and the time each phase of the run
-// takes, for the benchmarks.
+// The runner's driver: the stage picture as the run ends, the failures shown named on standard
+// error with their file lines, and the time each phase of the run takes, for the benchmarks.
 class RunnerFrontend : public PlainFrontend {
  public:
-  explicit RunnerFrontend(DesktopHost& desktop) : m_desktop(desktop) {}
+  RunnerFrontend(DesktopHost& desktop, const std::string& program)
+      : m_desktop(desktop), m_program(program) {}
+
+  // PROGRAM.prg:LINE: TEXT, the box's lines joined by blanks, in UTF-8.
+  void failureShown(const FailureNote& note) override {
+    Text text = note.message;
+    for (char16_t& c : text) {
+      if (c == u'\r') c = u' ';
+    }
+    std::string line = m_program + ":";
+    if (note.sourceLine > 0) line += std::to_string(note.sourceLine) + ":";
+    line += " " + toUtf8(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
 
   void phaseChanged(RunPhase phase) override {
     m_entered[static_cast<int>(phase)] = std::chrono::steady_clock::now();
@@ -133,6 +146,7 @@ class RunnerFrontend : public PlainFrontend {
 
  private:
   DesktopHost& m_desktop;
+  std::string m_program;
   std::chrono::steady_clock::time_point m_entered[kRunPhaseCount];
 };
 
@@ -150,7 +164,7 @@ int run(const Options& options, const char* programName) {
     std::fprintf(stderr, "wendro: %s\n", problem.c_str());
     return 2;
   }
-  RunnerFrontend frontend(*desktop);
+  RunnerFrontend frontend(*desktop, options.program);
   Engine engine = makeEngine(desktop->host(), frontend);
   engine.setRunOptions({.endMessage = options.endMessage});
   engine.state().ErrorMode = static_cast<std::int16_t>(options.errorMode);

@@ -128,6 +128,8 @@ void HelpWindowTest::entryAtCursor_data() {
   QTest::addRow("on a comma: the dispatch's copy") << "filesrc(f,work/copy.csv)" << 9 << "copy";
   QTest::addRow("on a parameter") << "drwline(0,0,10,10,1)" << 10 << "drwline";
   QTest::addRow("past the line's text") << "msg(hello)   " << 13 << "msg";
+  QTest::addRow("a marker takes the line first") << "  x /elseall" << 1 << "elseall";
+  QTest::addRow("a macro line runs nothing") << "##k=msg(x)" << 0 << "contents";
   // Else the contents.
   QTest::addRow("no keyword") << "hello" << 2 << "contents";
   QTest::addRow("an empty line") << "" << 0 << "contents";
