@@ -58,13 +58,21 @@ bool EditedProgram::keepTextOnClose() {
   return answer != Answer::Yes || (m_currentPath.empty() ? SaveAs() : Save());
 }
 
-void EditedProgram::NewFile() {
-  if (!keepChangedText()) return;
+void EditedProgram::NewFile() { newProgram(Text()); }
+
+bool EditedProgram::newProgram(const Text& program) {
+  if (!keepChangedText()) return false;
   setCaption(Text(text::kCaptionNew));
   m_currentPath.clear();
   m_currentFile.clear();
-  m_edit.setProgramText(Text());
+  m_edit.setProgramText(program);
   m_changed = false;
+  return true;
+}
+
+bool EditedProgram::newProgramFrom(const Text& path, const std::string& native) {
+  const std::optional<Text> program = readOrSay(path, native);
+  return program && newProgram(*program);
 }
 
 void EditedProgram::Open() {
@@ -77,12 +85,14 @@ void EditedProgram::Open() {
 void EditedProgram::load(const Text& path) { load(path, nativePath(path)); }
 
 void EditedProgram::load(const Text& path, const std::string& native) {
+  if (const std::optional<Text> loaded = readOrSay(path, native)) takeFile(path, native, *loaded);
+}
+
+std::optional<Text> EditedProgram::readOrSay(const Text& path, const std::string& native) {
   Text reason;
-  if (const std::optional<Text> loaded = ReadProgramFile(native, reason)) {
-    takeFile(path, native, *loaded);
-    return;
-  }
-  message(path + u"\r" + Text(text::kNotRead) + reason, Icon::Critical);
+  std::optional<Text> program = ReadProgramFile(native, reason);
+  if (!program) message(path + u"\r" + Text(text::kNotRead) + reason, Icon::Critical);
+  return program;
 }
 
 void EditedProgram::takeFile(const Text& path, const std::string& native, const Text& loaded) {

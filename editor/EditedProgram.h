@@ -43,6 +43,13 @@ class EditedProgram {
   // or from where the current folder puts [path].
   void load(const Text& path, const std::string& native);
   void load(const Text& path);
+  // NEWFILE with [text] in place of the empty text (an example to learn from): no path, so that
+  // saving asks where, and Changed false, as nothing of the user's is in it yet. False when
+  // ConfirmSave stopped it.
+  bool newProgram(const Text& text);
+  // newProgram with the text of the program file [native], named [path] when it cannot be read
+  // (then nothing is asked and nothing changes).
+  bool newProgramFrom(const Text& path, const std::string& native);
 
   // When the text holds a character that program files cannot hold, says where, with [tail]
   // after it, and gives true.
@@ -51,6 +58,9 @@ class EditedProgram {
  private:
   // Writes the text to [native]; false, after saying why, when it was not written.
   bool writeProgram(const Text& shownPath, const std::string& native);
+  // The text of the program file [native]; nothing, after saying why as [path], when it
+  // cannot be read.
+  std::optional<Text> readOrSay(const Text& path, const std::string& native);
   // The loaded file becomes the one edited.
   void takeFile(const Text& path, const std::string& native, const Text& text);
   // Where a character that program files cannot hold is, with [tail]; nothing when there is

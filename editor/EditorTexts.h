@@ -47,6 +47,11 @@ inline constexpr TextView kSetFont = u"ﾌｫﾝﾄの指定 (&F)";
 inline constexpr TextView kSyscol = u"配色（ｼｽﾃﾑ） (&S)";
 inline constexpr TextView kDoscol = u"配色（MS-DOSｼｪﾙ） (&M)";
 inline constexpr TextView kVersion = u"ﾊﾞｰｼﾞｮﾝ情報 (&Z)";
+// Our own entries of the help menu, after Version: the reference and the example programs.
+inline constexpr TextView kReference = u"ﾘﾌｧﾚﾝｽ (&R)";
+inline constexpr TextView kExamples = u"ｻﾝﾌﾟﾙ (&E)";
+// Between an example's file name and its description in the menu.
+inline constexpr TextView kExampleSeparator = u"：";
 
 // Entries of the search, view and debug menus.
 inline constexpr TextView kFind = u"検索 (&F)";
@@ -86,6 +91,14 @@ inline constexpr TextView kVersionCaption = u"Wendro のﾊﾞｰｼﾞｮﾝ情
 inline constexpr TextView kProductName = u"Wendro";
 inline constexpr TextView kVersionLine = u"Kelpa Wendro Version 1.96";
 inline constexpr TextView kMakerLine = u"2026 Wendro Project";
+// The help window: its caption (after the title of the entry shown), the search box's prompt,
+// its buttons.
+inline constexpr TextView kReferenceCaption = u"Wendro ﾘﾌｧﾚﾝｽ";
+inline constexpr TextView kReferenceSearch = u"文の名前や説明で探す";
+inline constexpr TextView kReferenceBack = u"← 戻る";
+inline constexpr TextView kReferenceForward = u"進む →";
+inline constexpr TextView kReferenceContents = u"目次";
+inline constexpr TextView kOpenExample = u"この例を開く";
 
 // Our own messages, for what the system left unreported.
 // A save that failed: the path, then this and the reason.

@@ -13,6 +13,8 @@
 
 #include "commands/Commands.h"
 #include "editor/EditorTexts.h"
+#include "editor/HelpKey.h"
+#include "editor/HelpTopic.h"
 #include "editor/LineExplanation.h"
 #include "editor/LogoWindows.h"
 #include "editor/Printout.h"
@@ -35,7 +37,7 @@ namespace text = editor_text;
 // How a menu entry is checked.
 enum class Check { None, Unchecked, Checked };
 
-// One entry of a menu; an entry without a name is a separator.
+// One entry of a menu; an entry without a name is a separator, one with a submenu opens it.
 struct MenuEntry {
   const char* name = nullptr;  // the control name, the entry's object name
   TextView caption;
@@ -43,6 +45,7 @@ struct MenuEntry {
   Check check = Check::None;
   std::function<void()> command;
   QAction** kept = nullptr;  // where the window keeps the entry, if it reads or changes it
+  const std::vector<MenuEntry>* submenu = nullptr;
 };
 
 struct Menu {
@@ -77,6 +80,8 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
   m_engine.state().ErrorMode = 0;
 
   setCentralWidget(m_edit);
+  new HelpKey(*m_edit, [this] { showHelpAtCursor(); });
+  m_examples = findExamples(examplesFolder(toQString(host.files.programFolder())));
   createMenus();
   updateRunOptions();
   // What the line under the cursor runs as, below EDIT.
@@ -103,6 +108,14 @@ void EditorWindow::createMenus() {
   constexpr Check kPlain = Check::None;
   constexpr Check kOff = Check::Unchecked;
   constexpr Check kOn = Check::Checked;
+  std::vector<Text> exampleCaptions;
+  for (const ExampleProgram& example : m_examples)
+    exampleCaptions.push_back(exampleCaption(example));
+  std::vector<MenuEntry> examples;
+  for (size_t i = 0; i < m_examples.size(); ++i) {
+    examples.push_back({m_examples[i].controlName.c_str(), exampleCaptions[i], nullptr, kPlain,
+                        [this, example = m_examples[i]] { openExample(example); }});
+  }
   const Menu menus[] = {
       {text::kMenuFile,
        {{"NEWFILE", text::kNewFile, nullptr, kPlain, call(&W::NewFile)},
@@ -155,17 +168,20 @@ void EditorWindow::createMenus() {
       {text::kMenuDebug,
        {{"FailureLine", text::kFailureLine, nullptr, kPlain, call(&W::GoToFailureLine)},
         {"NextMark", text::kNextMark, nullptr, kPlain, call(&W::GoToNextMark)}}},
-      // Entries after Version come below it.
-      {text::kMenuHelp, {{"Version", text::kVersion, nullptr, kPlain, call(&W::ShowVersion)}}},
+      {text::kMenuHelp,
+       {{"Version", text::kVersion, nullptr, kPlain, call(&W::ShowVersion)},
+        {},
+        {"Reference", text::kReference, "F1", kPlain, call(&W::showReference)},
+        {"Examples", text::kExamples, nullptr, kPlain, nullptr, nullptr, &examples}}},
   };
-  for (const Menu& menu : menus) {
-    QMenu* shown = menuBar()->addMenu(toQString(menu.title));
-    for (const MenuEntry& entry : menu.entries) {
+  auto addEntries = [&](auto& self, QMenu* shown, const std::vector<MenuEntry>& entries) -> void {
+    for (const MenuEntry& entry : entries) {
       if (!entry.name) {
         shown->addSeparator();
         continue;
       }
-      QAction* added = shown->addAction(toQString(entry.caption));
+      QAction* added = entry.submenu ? shown->addMenu(toQString(entry.caption))->menuAction()
+                                     : shown->addAction(toQString(entry.caption));
       added->setObjectName(QLatin1String(entry.name));
       if (entry.shortcut) added->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
       added->setCheckable(entry.check != Check::None);
@@ -178,8 +194,14 @@ void EditorWindow::createMenus() {
       }
       m_entries.push_back(added);
       if (entry.kept) *entry.kept = added;
+      if (entry.submenu) {
+        self(self, added->menu(), *entry.submenu);
+        added->setEnabled(!entry.submenu->empty());
+      }
     }
-  }
+  };
+  for (const Menu& menu : menus)
+    addEntries(addEntries, menuBar()->addMenu(toQString(menu.title)), menu.entries);
   // The engine has the run options as they change, even in the middle of a statement.
   for (QAction* option : {m_minimiseEntry, m_endMessageEntry, m_statusEntry}) {
     connect(option, &QAction::toggled, this, &EditorWindow::updateRunOptions);
@@ -276,6 +298,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   m_status->hide();
+  if (m_help) m_help->hide();
   if (m_ended) m_ended();
 }
 
@@ -384,6 +407,39 @@ void EditorWindow::ShowVersion() {
   auto* version = new VersionWindow([this] { setEnabled(true); });
   setEnabled(false);
   version->show();
+}
+
+HelpWindow& EditorWindow::helpWindow() {
+  if (!m_help) {
+    m_help =
+        std::make_unique<HelpWindow>([this](const Text& program) { openExampleText(program); });
+    m_help->setWindowIcon(productIcon());
+  }
+  return *m_help;
+}
+
+void EditorWindow::showReference() { helpWindow().present(); }
+
+void EditorWindow::showHelpAtCursor() {
+  const QTextCursor cursor = m_edit->textCursor();
+  HelpWindow& help = helpWindow();
+  help.showEntry(entryAtCursor(fromQString(cursor.block().text()),
+                               static_cast<size_t>(cursor.positionInBlock())));
+  help.present();
+}
+
+void EditorWindow::openExample(const ExampleProgram& example) {
+  if (stopRunFirst([this, example] { openExample(example); })) return;
+  m_program.newProgramFrom(fromQString(example.path), example.path.toStdString());
+}
+
+void EditorWindow::openExampleText(const Text& program) {
+  if (stopRunFirst([this, program] { openExampleText(program); })) return;
+  // The editor comes to the front with the example, from the help window's button.
+  if (m_program.newProgram(program)) {
+    raise();
+    activateWindow();
+  }
 }
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "editor/EditedProgram.h"
+#include "editor/Examples.h"
 #include "editor/ExecutableBuilder.h"
 #include "editor/FramePlacement.h"
+#include "editor/HelpWindow.h"
 #include "editor/ProgramEdit.h"
 #include "editor/SearchCommands.h"
 #include "editor/Settings.h"
@@ -52,6 +54,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   Engine& engine() { return m_engine; }
   ProgramEdit& edit() { return *m_edit; }
   StatusWindow& statusWindow() { return *m_status; }
+  // The help window, made when first asked for.
+  HelpWindow& helpWindow();
 
   // The editor state.
   const Text& CurrentPath() const { return m_program.CurrentPath(); }
@@ -91,6 +95,14 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void GoToFailureLine();
   void GoToNextMark();
   void ShowVersion();
+  // Reference: the help window, in front, on what it showed last.
+  void showReference();
+  // F1 in EDIT: the help window on the entry for the cursor (HelpTopic.h), else the contents.
+  void showHelpAtCursor();
+  // An example program of the Examples menu, and the example of an entry: put into EDIT as
+  // NEWFILE does, after ConfirmSave, as a program never saved (so that saving asks where).
+  void openExample(const ExampleProgram& example);
+  void openExampleText(const Text& program);
 
   // The status bar's text: what the dispatch makes of the line under the cursor.
   QString lineStatement() const;
@@ -132,6 +144,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   Engine m_engine;
   ProgramEdit* m_edit;  // EDIT, a child of the window
   std::unique_ptr<StatusWindow> m_status;
+  std::unique_ptr<HelpWindow> m_help;
+  std::vector<ExampleProgram> m_examples;  // the Examples menu's, found once
   std::unique_ptr<QSettings> m_store;
   std::optional<StartupFile> m_startup;
 

@@ -5,12 +5,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
 #include <string>
 
 #include "editor/EditorWindow.h"
 #include "host/terminal/TerminalInput.h"
 
 namespace wendro {
+namespace {
+
+// How often a command waiting for a run looks whether it has ended.
+constexpr std::chrono::milliseconds kWhileRunning{20};
+
+}  // namespace
 
 InputCommands::InputCommands(EditorWindow& editor, std::FILE* input)
     : QObject(&editor), m_editor(editor), m_input(input) {}
@@ -18,6 +25,12 @@ InputCommands::InputCommands(EditorWindow& editor, std::FILE* input)
 void InputCommands::start() { QTimer::singleShot(0, this, &InputCommands::next); }
 
 void InputCommands::next() {
+  // While a run is in progress its boxes and clicks read the input: the next command waits
+  // for the run to end, as a user does.
+  if (m_editor.engine().running()) {
+    QTimer::singleShot(kWhileRunning, this, &InputCommands::next);
+    return;
+  }
   std::fputs("[editor] command: ", stdout);
   std::fflush(stdout);
   const std::optional<std::string> line = readInputLine(m_input);

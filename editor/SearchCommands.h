@@ -2,6 +2,7 @@
 // input boxes, so that they work alike in a window and, headless, on the terminal.
 #pragma once
 
+#include "core/Text.h"
 #include "host/Dialogs.h"
 
 namespace wendro {

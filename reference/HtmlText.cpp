@@ -1,5 +1,6 @@
 // The reference as HTML fragments, for a help window's rich-text view.
 #include <algorithm>
+#include <optional>
 
 #include "reference/Markup.h"
 #include "reference/Rendering.h"
@@ -134,6 +135,24 @@ Text entryHtml(const Entry& entry) {
     }
     out += u"</p>\n";
   }
+  return out;
+}
+
+Text contentsHtml() {
+  Text out = u"<h1>" + escaped(section::kContentsTitle) + u"</h1>\n";
+  std::optional<EntryKind> kind;
+  for (const Entry* entry : contents()) {
+    if (kindOf(*entry) != kind) {
+      if (kind) out += u"</table>\n";
+      kind = kindOf(*entry);
+      // In the order of EntryKind.
+      constexpr TextView kHeadings[] = {section::kStatements, section::kMarkers, section::kPages};
+      out += heading(kHeadings[static_cast<int>(*kind)]) + u"<table>\n";
+    }
+    out += u"<tr><td>" + linkTo(entry->id, entry->title) + u"</td><td>" +
+           inlineHtml(entry->summary) + u"</td></tr>\n";
+  }
+  if (kind) out += u"</table>\n";
   return out;
 }
 

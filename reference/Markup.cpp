@@ -168,6 +168,12 @@ std::vector<Span> spansOf(TextView line) {
   return spans;
 }
 
+Text plainText(TextView line) {
+  Text text;
+  for (const Span& span : spansOf(line)) text += span.text;
+  return text;
+}
+
 std::vector<Text> placeholdersIn(TextView line) {
   std::vector<Text> found;
   forEachPiece(line, [&](const Mark* mark, TextView inside) {

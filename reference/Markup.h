@@ -43,6 +43,9 @@ struct Span {
 // does not resolve stays as written.
 std::vector<Span> spansOf(TextView line);
 
+// One line of inline markup as plain text: code as written, links as their shown text.
+Text plainText(TextView line);
+
 // The text that the editor shows for failure [number]: its message, or, for a number that the
 // engine reports without one, the fallback's number and tail. None for any other number.
 std::optional<Text> failureText(int number);

@@ -23,4 +23,8 @@ Text contentsText();
 // links to other entries are anchors of kLinkScheme.
 Text entryHtml(const Entry& entry);
 
+// The contents as an HTML fragment: every statement, marker and page linked, with its summary,
+// under the headings of contentsText.
+Text contentsHtml();
+
 }  // namespace wendro::reference

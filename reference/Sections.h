@@ -13,6 +13,7 @@ inline constexpr TextView kLinks = u"関連項目";
 inline constexpr TextView kListSeparator = u"、";
 
 // The contents.
+inline constexpr TextView kContentsTitle = u"Wendro の文と項目";
 inline constexpr TextView kContentsHead =
     u"Wendro の文と項目の一覧です。「wendro help 名前」でそれぞれの説明を表示します。";
 inline constexpr TextView kStatements = u"文（1 行の中で、この順にキーワードが探されます）";

@@ -30,8 +30,11 @@ inline QString settingsFile(const QString& folder) {
 
 class EditorFixture {
  public:
-  explicit EditorFixture(std::optional<StartupFile> startup = std::nullopt, bool showNow = true) {
-    fake.files.programFolderPath = fromQString(programFolder.path());
+  // The editor's own folder is a fresh one, or [ownFolder] when one is given.
+  explicit EditorFixture(std::optional<StartupFile> startup = std::nullopt, bool showNow = true,
+                         const QString& ownFolder = {}) {
+    fake.files.programFolderPath =
+        fromQString(ownFolder.isEmpty() ? programFolder.path() : ownFolder);
     editor = std::make_unique<EditorWindow>(fake.host, fileDialogs, builder, startup);
     editor->setEnded([this] { ended = true; });
     editor->setFirstPainted([this] { painted = true; });

@@ -86,6 +86,7 @@ class EditorRunTest : public QObject {
   void makeExeHandsTheTextToTheBuilder();
   void aboutEditing();
   void commandsFromInput();
+  void commandsFromInputWaitForTheRun();
 
  private:
   QTemporaryDir m_settings;
@@ -157,7 +158,10 @@ void EditorRunTest::menusAreThoseOfTheSystem() {
                                 "FailureLine ｴﾗｰの行へ移動 (&E)",
                                 "NextMark 次の注意行へ移動 (&N)",
                                 "[ﾍﾙﾌﾟ]",
-                                "Version ﾊﾞｰｼﾞｮﾝ情報 (&Z)"};
+                                "Version ﾊﾞｰｼﾞｮﾝ情報 (&Z)",
+                                "-",
+                                "Reference ﾘﾌｧﾚﾝｽ (&R) F1",
+                                "Examples ｻﾝﾌﾟﾙ (&E)"};
   QCOMPARE(shown, expected);
 }
 
@@ -639,6 +643,26 @@ void EditorRunTest::commandsFromInput() {
            (std::vector<Text>{
                Text(editor_text::kAboutEditing1) + u"\r" + Text(editor_text::kAboutEditing2),
                u"ran", u"実行終了", Text(editor_text::kSaveQuestion)}));
+}
+
+void EditorRunTest::commandsFromInputWaitForTheRun() {
+  EditorFixture f;
+  char script[] = "RUN\nAboutHensyu\n";
+  std::FILE* input = fmemopen(script, sizeof script - 1, "r");
+  f.editor->setProgramText(u"msg(ran,t)\r\n");
+  // The program's box handles events while it is open, as the toolkit's do.
+  f.fake.dialogs.whileOpen = [] {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  };
+  f.fake.dialogs.answers.push_back(Answer::No);  // the close does not save
+  InputCommands commands(*f.editor, input);
+  commands.start();
+  QTRY_VERIFY(f.ended);
+  std::fclose(input);
+  QCOMPARE(f.fake.dialogs.texts(), (std::vector<Text>{u"ran", u"実行終了",
+                                                      Text(editor_text::kAboutEditing1) + u"\r" +
+                                                          Text(editor_text::kAboutEditing2),
+                                                      Text(editor_text::kSaveQuestion)}));
 }
 
 QTEST_MAIN(EditorRunTest)

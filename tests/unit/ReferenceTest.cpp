@@ -179,6 +179,12 @@ TEST(ReferenceTest, MarkupIsCutIntoBlocksAndSpans) {
             (std::vector<Text>{u"message kNoGo"}));
 }
 
+TEST(ReferenceTest, PlainTextKeepsWhatTheSpansShow) {
+  EXPECT_EQ(plainText(u"a `b` [[drwbox]], [[go|loop]] {{failure 11}}"),
+            u"a b drwbox, loop " + Text(*editorMessageText(11)));
+  EXPECT_EQ(plainText(u""), u"");
+}
+
 TEST(ReferenceTest, TerminalTextShowsEverySectionWithTheMessagesResolved) {
   const Entry* entry = entryFor(Keyword::Drwline);
   ASSERT_NE(entry, nullptr);
@@ -195,6 +201,26 @@ TEST(ReferenceTest, TerminalTextShowsEverySectionWithTheMessagesResolved) {
   }
   const Text listed = contentsText();
   for (const Entry* each : contents()) EXPECT_TRUE(contains(listed, each->title)) << each->id;
+}
+
+TEST(ReferenceTest, ContentsHtmlLinksEveryEntryUnderItsKind) {
+  const Text html = contentsHtml();
+  size_t previous = 0;
+  for (const Entry* each : contents()) {
+    const size_t at = html.find(u"<a href=\"wendro-help:" + fromUtf8(each->id) + u"\">");
+    ASSERT_NE(at, TextView::npos) << each->id;
+    EXPECT_GT(at, previous) << each->id;
+    previous = at;
+  }
+  const size_t statements = html.find(section::kStatements);
+  const size_t markers = html.find(section::kMarkers);
+  const size_t pages = html.find(section::kPages);
+  EXPECT_LT(statements, html.find(u"wendro-help:drwline"));
+  EXPECT_LT(markers, html.find(u"wendro-help:back\""));
+  EXPECT_GT(markers, html.find(u"wendro-help:drwline"));
+  EXPECT_LT(pages, html.find(u"wendro-help:syntax"));
+  EXPECT_GT(pages, html.find(u"wendro-help:back\""));
+  EXPECT_FALSE(contains(html, u"[[") || contains(html, u"{{"));
 }
 
 TEST(ReferenceTest, HtmlEscapesTextAndLinksEntries) {
