@@ -182,6 +182,7 @@ void Engine::EndRun() {
 
 void Engine::resetLoopState() {
   RunState& s = m_state;
+  ++m_loopResets;
   s.LoopStart = s.LoopEnd = s.LoopStep = s.LoopVar = 0;
   for (int i = 1; i <= kLoopBufferSize; ++i) s.LoopBuffer[i].clear();
   s.LoopCount = s.LoopCounter = s.LoopLineNo = 0;
@@ -293,7 +294,7 @@ void Engine::collectLoopLine(const PreparedLine& line) {
 // dispatchByTable's.
 inline void Engine::DispatchStatement(const PreparedLine& line, const LineReading& reading) {
   RunState& s = m_state;
-  if (m_options.statusWindow) m_frontend.refreshStatus();
+  if (statementsWatched()) m_frontend.refreshStatus();
   const std::uint8_t markers = reading.markers;
   if (markers == 0 && reading.operation != nullptr) {
     if (s.IfState == kIfSearching || s.IfState == kIfDone) return;
@@ -391,12 +392,11 @@ void Engine::invalidStatement() {
   if (s.ErrorMode == 2) stopForFailure();
 }
 
-// Always inlined into RunLoop, its one caller, with the dispatch of the common lines.
+// Always inlined into runPasses, its one caller, with the dispatch of the common lines.
 [[gnu::always_inline]] inline void Engine::ExecuteLoopLine(int slot) {
   RunState& s = m_state;
   catchFailure(
       [&] {
-        ++m_statements;
         // A slot emptied by a reset of the loop state inside the body runs as
         // an empty line.
         if (s.LoopBuffer[slot].empty()) {
@@ -420,9 +420,22 @@ void Engine::RunLoop() {
       break;
     }
   }
+  for (int slot = 1; slot <= s.LoopCount; ++slot) {
+    m_replay[slot] = m_policy.fastPaths ? replayStepOf(m_loopPrepared[slot]) : ReplayStep();
+  }
+  runPasses();
+}
+
+void Engine::runPasses() {
+  RunState& s = m_state;
   // 2. The bounds are read once.
   const int end = s.LoopEnd;
   const int step = s.LoopStep;
+  const int count = s.LoopCount;
+  const std::uint32_t resets = m_loopResets;
+  // Steps replay while no statement is watched and the body is as collected; a line run the
+  // whole way may change either.
+  bool replaying = !statementsWatched();
   s.LoopCounter = s.LoopStart;
   while (step > 0 ? s.LoopCounter <= end : s.LoopCounter >= end) {
     // 3a. A reset of the loop state inside the body leaves no variable to
@@ -434,12 +447,27 @@ void Engine::RunLoop() {
     } else {
       variable.assign(plainNumberText(static_cast<long>(s.LoopCounter)));
     }
-    // 3b.
-    const int count = s.LoopCount;
-    for (int slot = 1; slot <= count; ++slot) {
+    // 3b. Steps that replay leave LoopLineNo and SourceLine to the first line that runs
+    // the whole way, or to the end of the pass: nothing reads them in between.
+    int slot = 1;
+    while (slot <= count) {
+      if (replaying) {
+        const ReplayStep* first = &m_replay[slot];
+        const int done = static_cast<int>(replaySteps(first, &m_replay[count + 1], s) - first);
+        m_statements += done;
+        slot += done;
+        if (slot > count) {
+          s.LoopLineNo = static_cast<std::int16_t>(count);
+          s.SourceLine = m_loopPrepared[count].source;
+          break;
+        }
+      }
       s.LoopLineNo = static_cast<std::int16_t>(slot);
+      ++m_statements;
       ExecuteLoopLine(slot);
       if (s.StopFlag != kFalse) return;
+      replaying = !statementsWatched() && m_loopResets == resets;
+      ++slot;
     }
     s.LoopCounter = checkedInteger(static_cast<long>(s.LoopCounter) + step);
   }

@@ -145,12 +145,14 @@ bool prepareAssignment(const Engine& engine, PreparedLine& line) {
   }
   if (value.slot != 0) {
     operation.run = assignVariable;
+    operation.replay = ReplayKind::Copy;
     return true;
   }
   for (const NumberForm form : {NumberForm::NumberText, NumberForm::PlainNumberText}) {
     if (value.hasInteger && writtenAs(value, form)) {
       operation.keepsNumber = true;
       operation.form = form;
+      operation.replay = ReplayKind::SetNumber;
       break;
     }
   }
@@ -237,7 +239,7 @@ void arithmeticPrepared(Engine& engine, const PreparedLine& line) {
 // The handler reads the statement in lower case: its variable letter is
 // lower-cased, and the lenient reading of its operand reads capitals as it
 // reads small letters.
-template <Keyword kKeyword, char16_t kOperator, Operation kOperation>
+template <Keyword kKeyword, char16_t kOperator, Operation kOperation, ReplayKind kReplay>
 bool prepareArithmetic(const Engine& engine, PreparedLine& line) {
   const TextView text = statementText(engine, line.source);
   const size_t at = text.find(kOperator);
@@ -250,6 +252,7 @@ bool prepareArithmetic(const Engine& engine, PreparedLine& line) {
   if (!prepareOperand(text, at + 1, text.size(), operation.operand)) return false;
   if (operation.operand.slot == 0 && !operation.operand.hasInteger) return false;
   operation.run = arithmeticPrepared<kKeyword, kOperation>;
+  operation.replay = kReplay;
   return true;
 }
 
@@ -303,13 +306,14 @@ void storeGreater(Engine& engine) {
 
 const CommandSpec kStatements[] = {
     {Keyword::Assign, assignValue, prepareAssignment},
-    {Keyword::Add, arithmetic<Keyword::Add, u'+', sum>, prepareArithmetic<Keyword::Add, u'+', sum>},
+    {Keyword::Add, arithmetic<Keyword::Add, u'+', sum>,
+     prepareArithmetic<Keyword::Add, u'+', sum, ReplayKind::Add>},
     {Keyword::Subtract, arithmetic<Keyword::Subtract, u'-', difference>,
-     prepareArithmetic<Keyword::Subtract, u'-', difference>},
+     prepareArithmetic<Keyword::Subtract, u'-', difference, ReplayKind::Subtract>},
     {Keyword::Multiply, arithmetic<Keyword::Multiply, u'*', product>,
-     prepareArithmetic<Keyword::Multiply, u'*', product>},
+     prepareArithmetic<Keyword::Multiply, u'*', product, ReplayKind::Multiply>},
     {Keyword::Divide, arithmetic<Keyword::Divide, u'/', quotient>,
-     prepareArithmetic<Keyword::Divide, u'/', quotient>},
+     prepareArithmetic<Keyword::Divide, u'/', quotient, ReplayKind::Divide>},
     {Keyword::Erase, eraseVariables},
     {Keyword::Strlen, storeLength},
     {Keyword::Random, setRandomRange},
