@@ -421,7 +421,7 @@ void Engine::RunLoop() {
     }
   }
   for (int slot = 1; slot <= s.LoopCount; ++slot) {
-    m_replay[slot] = m_policy.fastPaths ? replayStepOf(m_loopPrepared[slot]) : ReplayStep();
+    m_replay[slot] = m_policy.fastPaths ? replayStepOf(m_loopPrepared[slot], s) : ReplayStep();
   }
   runPasses();
 }
@@ -434,24 +434,44 @@ void Engine::runPasses() {
   const int count = s.LoopCount;
   const std::uint32_t resets = m_loopResets;
   // Steps replay while no statement is watched and the body is as collected; a line run the
-  // whole way may change either.
-  bool replaying = !statementsWatched();
+  // whole way may change either. Lines that replay leave LoopLineNo and SourceLine to the
+  // first line that runs the whole way, or to the end of the loop: nothing reads them between.
+  bool replaying = m_policy.fastPaths && !statementsWatched();
   s.LoopCounter = s.LoopStart;
   while (step > 0 ? s.LoopCounter <= end : s.LoopCounter >= end) {
     // 3a. A reset of the loop state inside the body leaves no variable to
     // store into: failure 9 on the /back line.
     if (s.LoopVar < 1 || s.LoopVar > kVariableCount) throw Failure{failure::kBadVariable};
     Variable& variable = s.Variables[s.LoopVar];
-    if (m_policy.fastPaths) {
+    int slot = 1;
+    if (replaying) {
+      ReplayCounter counter{s.LoopCounter, end, step, &variable};
+      const ReplayedPasses done = replayPasses(&m_replay[1], &m_replay[count + 1], counter, s);
+      m_statements += done.statements;
+      s.LoopCounter = static_cast<std::int16_t>(counter.value);
+      if (done.stopped == nullptr) {
+        if (count > 0) {
+          s.LoopLineNo = static_cast<std::int16_t>(count);
+          s.SourceLine = m_loopPrepared[count].source;
+        }
+        if (counter.overflows) checkedInteger(static_cast<long>(counter.value) + step);
+        break;
+      }
+      slot = static_cast<int>(done.stopped - &m_replay[0]);
+    } else if (m_policy.fastPaths) {
       variable.setNumber(s.LoopCounter, NumberForm::PlainNumberText);
     } else {
       variable.assign(plainNumberText(static_cast<long>(s.LoopCounter)));
     }
-    // 3b. Steps that replay leave LoopLineNo and SourceLine to the first line that runs
-    // the whole way, or to the end of the pass: nothing reads them in between.
-    int slot = 1;
+    // 3b. The rest of the pass, from the line that runs the whole way.
     while (slot <= count) {
-      if (replaying) {
+      s.LoopLineNo = static_cast<std::int16_t>(slot);
+      ++m_statements;
+      ExecuteLoopLine(slot);
+      if (s.StopFlag != kFalse) return;
+      replaying = m_policy.fastPaths && !statementsWatched() && m_loopResets == resets;
+      ++slot;
+      if (replaying && slot <= count) {
         const ReplayStep* first = &m_replay[slot];
         const int done = static_cast<int>(replaySteps(first, &m_replay[count + 1], s) - first);
         m_statements += done;
@@ -459,15 +479,8 @@ void Engine::runPasses() {
         if (slot > count) {
           s.LoopLineNo = static_cast<std::int16_t>(count);
           s.SourceLine = m_loopPrepared[count].source;
-          break;
         }
       }
-      s.LoopLineNo = static_cast<std::int16_t>(slot);
-      ++m_statements;
-      ExecuteLoopLine(slot);
-      if (s.StopFlag != kFalse) return;
-      replaying = !statementsWatched() && m_loopResets == resets;
-      ++slot;
     }
     s.LoopCounter = checkedInteger(static_cast<long>(s.LoopCounter) + step);
   }

@@ -21,10 +21,11 @@ bool writtenAs(const PreparedOperand& operand, NumberForm form) {
   return written == operand.text;
 }
 
-ReplayOperand replayOperand(const PreparedOperand& operand) {
+ReplayOperand replayOperand(const PreparedOperand& operand, const RunState& state) {
   ReplayOperand made;
-  made.slot = static_cast<std::uint8_t>(operand.slot);
-  if (operand.slot == 0) {
+  if (operand.slot != 0) {
+    made.variable = &state.Variables[operand.slot];
+  } else {
     made.writtenAsNumberText = writtenAs(operand, NumberForm::NumberText);
     made.writtenAsPlain = writtenAs(operand, NumberForm::PlainNumberText);
     made.integer = operand.integer;
@@ -34,13 +35,13 @@ ReplayOperand replayOperand(const PreparedOperand& operand) {
 }
 
 // The comparison of [condition], with a variable operand on the left where there is one.
-void takeCondition(const PreparedCondition& condition, ReplayStep& step) {
+void takeCondition(const PreparedCondition& condition, const RunState& state, ReplayStep& step) {
   step.op = condition.cut.op;
-  step.left = replayOperand(condition.left);
-  step.right = replayOperand(condition.right);
+  step.left = replayOperand(condition.left, state);
+  step.right = replayOperand(condition.right, state);
   step.constantsEqual = condition.left.text == condition.right.text;
-  const bool leftVariable = step.left.slot != 0;
-  const bool rightVariable = step.right.slot != 0;
+  const bool leftVariable = step.left.variable != nullptr;
+  const bool rightVariable = step.right.variable != nullptr;
   if (!leftVariable && rightVariable) {
     std::swap(step.left, step.right);
     if (step.op != u'=') step.op = step.op == u'>' ? u'<' : u'>';
@@ -58,64 +59,64 @@ void takeCondition(const PreparedCondition& condition, ReplayStep& step) {
   }
 }
 
-// True when [step] tests that [slot] keeps a number before anything else that it does.
-bool testsFirst(const ReplayStep& step, int slot) {
+// True when [step] tests that [variable] keeps a number before anything else that it does.
+bool testsFirst(const ReplayStep& step, const Variable* variable) {
   switch (step.kind) {
     case ReplayKind::Add:
     case ReplayKind::Subtract:
     case ReplayKind::Multiply:
     case ReplayKind::Divide:
-      return step.slot == slot || step.right.slot == slot;
+      return step.target == variable || step.right.variable == variable;
     case ReplayKind::Copy:
-      return step.right.slot == slot;
+      return step.right.variable == variable;
     case ReplayKind::If:
     case ReplayKind::Elseif:
-      return step.left.slot == slot || step.right.slot == slot;
+      return step.left.variable == variable || step.right.variable == variable;
     default:
       return false;
   }
 }
 
 // [operand]'s number: false when it is a variable that keeps none.
-inline bool numberOf(const ReplayOperand& operand, const RunState& s, double& value) {
-  if (operand.slot == 0) {
+inline bool numberOf(const ReplayOperand& operand, double& value) {
+  if (operand.variable == nullptr) {
     value = operand.number;
     return true;
   }
-  const Variable& variable = s.Variables[operand.slot];
-  value = variable.number();
-  return variable.keepsNumber();
+  value = operand.variable->number();
+  return operand.variable->keepsNumber();
 }
 
 // True when the variables that [step]'s operands name keep numbers.
-inline bool operandsKept(const ReplayStep& step, const RunState& s) {
-  return (step.left.slot == 0 || s.Variables[step.left.slot].keepsNumber()) &&
-         (step.right.slot == 0 || s.Variables[step.right.slot].keepsNumber());
+inline bool operandsKept(const ReplayStep& step) {
+  return (step.left.variable == nullptr || step.left.variable->keepsNumber()) &&
+         (step.right.variable == nullptr || step.right.variable->keepsNumber());
 }
 
 // Whether [step]'s condition holds, its operands being kept numbers and constants.
-inline bool holds(const ReplayStep& step, const RunState& s) {
-  const Variable& x = s.Variables[step.left.slot];
+[[gnu::always_inline]] inline bool holds(const ReplayStep& step) {
   switch (step.comparison) {
     case Comparison::Numbers: {
       double a;
       double b;
-      numberOf(step.left, s, a);
-      numberOf(step.right, s, b);
+      numberOf(step.left, a);
+      numberOf(step.right, b);
       return step.op == u'>' ? a > b : a < b;
     }
     case Comparison::Above:
-      return x.number() > step.right.number;
+      return step.left.variable->number() > step.right.number;
     case Comparison::Below:
-      return x.number() < step.right.number;
+      return step.left.variable->number() < step.right.number;
     case Comparison::EqualsWritten: {
+      const Variable& x = *step.left.variable;
       const bool written = x.form() == NumberForm::NumberText ? step.right.writtenAsNumberText
                                                               : step.right.writtenAsPlain;
       return written && x.number() == step.right.integer;
     }
     case Comparison::EqualsKept: {
       // A negative number is written alike in both forms.
-      const Variable& y = s.Variables[step.right.slot];
+      const Variable& x = *step.left.variable;
+      const Variable& y = *step.right.variable;
       return x.number() == y.number() && (x.form() == y.form() || x.number() < 0);
     }
     case Comparison::Constant:
@@ -142,81 +143,192 @@ inline bool compute(long x, long y, long& result) {
 
 inline bool skipped(int ifState) { return ifState == kIfSearching || ifState == kIfDone; }
 
-template <ReplayKind kKind>
-inline bool arithmetic(const ReplayStep& step, RunState& s, int ifState) {
-  Variable& variable = s.Variables[step.slot];
-  if (!variable.keepsNumber()) return false;
+// What a step gives: the IfState after it, or kRunsWhole where its line must run the whole way.
+constexpr int kRunsWhole = -1;
+
+// v op n: [kConstant] when n is a constant, else the operand may be a variable.
+template <ReplayKind kKind, bool kConstant>
+inline int arithmetic(const ReplayStep& step, int ifState) {
+  Variable& variable = *step.target;
+  if (!variable.keepsNumber()) return kRunsWhole;
   long y = step.right.integer;
-  if (step.right.slot != 0) {
-    const Variable& operand = s.Variables[step.right.slot];
-    if (!operand.keepsNumber()) return false;
+  if (!kConstant && step.right.variable != nullptr) {
+    const Variable& operand = *step.right.variable;
+    if (!operand.keepsNumber()) return kRunsWhole;
     y = operand.number();
   }
-  if (skipped(ifState)) return true;
+  if (skipped(ifState)) return ifState;
   long result;
-  if (!compute<kKind>(variable.number(), y, result)) return false;
-  if (result < -32768 || result > 32767) return false;
+  if (!compute<kKind>(variable.number(), y, result)) return kRunsWhole;
+  if (result < -32768 || result > 32767) return kRunsWhole;
   variable.setNumber(static_cast<std::int16_t>(result), NumberForm::NumberText);
-  return true;
+  return ifState;
 }
 
-// Runs [step], with IfState in [ifState]; false where it must run the whole way.
-[[gnu::always_inline]] inline bool run(const ReplayStep& step, RunState& s, int& ifState) {
-  if (step.guard != 0 && !s.Variables[step.guard].keepsNumber()) return false;
+inline int setNumber(const ReplayStep& step, int ifState) {
+  if (!skipped(ifState)) step.target->setNumber(step.constant, step.form);
+  return ifState;
+}
+
+inline int copy(const ReplayStep& step, int ifState) {
+  const Variable& from = *step.right.variable;
+  if (!from.keepsNumber()) return kRunsWhole;
+  if (!skipped(ifState)) step.target->setNumber(from.number(), from.form());
+  return ifState;
+}
+
+[[gnu::always_inline]] inline int ifStep(const ReplayStep& step, int ifState) {
+  if (!operandsKept(step)) return kRunsWhole;
+  // Skipped, or ignored in a branch being taken.
+  if (ifState != kIfNone) return ifState;
+  return holds(step) ? kIfTaking : kIfSearching;
+}
+
+inline int elseifStep(const ReplayStep& step, int ifState) {
+  if (!operandsKept(step)) return kRunsWhole;
+  if (ifState == kIfNone) return kRunsWhole;  // the message for a missing if/
+  if (ifState == kIfDone) return ifState;
+  if (ifState == kIfTaking) return kIfDone;
+  return holds(step) ? kIfTaking : kIfSearching;
+}
+
+inline int elseallStep(int ifState) {
+  if (ifState == kIfNone) return kRunsWhole;  // the message for a missing if/
+  if (ifState == kIfDone) return ifState;
+  return ifState == kIfTaking ? kIfDone : kIfTaking;
+}
+
+inline int endifStep(int ifState) { return ifState == kIfNone ? kRunsWhole : kIfNone; }
+
+// A step whose line refers to a variable that it does not test itself.
+[[gnu::noinline]] int runGuarded(const ReplayStep& step, int ifState) {
+  if (!step.guard->keepsNumber()) return kRunsWhole;
   switch (step.kind) {
     case ReplayKind::Whole:
-      return false;
+      return kRunsWhole;
     case ReplayKind::Add:
-      return arithmetic<ReplayKind::Add>(step, s, ifState);
+      return arithmetic<ReplayKind::Add, false>(step, ifState);
     case ReplayKind::Subtract:
-      return arithmetic<ReplayKind::Subtract>(step, s, ifState);
+      return arithmetic<ReplayKind::Subtract, false>(step, ifState);
     case ReplayKind::Multiply:
-      return arithmetic<ReplayKind::Multiply>(step, s, ifState);
+      return arithmetic<ReplayKind::Multiply, false>(step, ifState);
     case ReplayKind::Divide:
-      return arithmetic<ReplayKind::Divide>(step, s, ifState);
+      return arithmetic<ReplayKind::Divide, false>(step, ifState);
     case ReplayKind::SetNumber:
-      if (!skipped(ifState)) s.Variables[step.slot].setNumber(step.constant, step.form);
-      return true;
-    case ReplayKind::Copy: {
-      const Variable& from = s.Variables[step.right.slot];
-      if (!from.keepsNumber()) return false;
-      if (!skipped(ifState)) s.Variables[step.slot].setNumber(from.number(), from.form());
-      return true;
-    }
+      return setNumber(step, ifState);
+    case ReplayKind::Copy:
+      return copy(step, ifState);
     case ReplayKind::If:
-      if (!operandsKept(step, s)) return false;
-      // Skipped, or ignored in a branch being taken.
-      if (ifState != kIfNone) return true;
-      ifState = holds(step, s) ? kIfTaking : kIfSearching;
-      return true;
+      return ifStep(step, ifState);
     case ReplayKind::Elseif:
-      if (!operandsKept(step, s)) return false;
-      if (ifState == kIfNone) return false;  // the message for a missing if/
-      if (ifState == kIfDone) return true;
-      if (ifState == kIfTaking) {
-        ifState = kIfDone;
-      } else {
-        ifState = holds(step, s) ? kIfTaking : kIfSearching;
-      }
-      return true;
+      return elseifStep(step, ifState);
     case ReplayKind::Elseall:
-      if (ifState == kIfNone) return false;  // the message for a missing if/
-      if (ifState != kIfDone) ifState = ifState == kIfTaking ? kIfDone : kIfTaking;
-      return true;
+      return elseallStep(ifState);
     case ReplayKind::Endif:
-      if (ifState == kIfNone) return false;
-      ifState = kIfNone;
-      return true;
+      return endifStep(ifState);
   }
   __builtin_unreachable();
 }
 
+// Runs [step] after [ifState]: the IfState after it, or kRunsWhole.
+[[gnu::always_inline]] inline int run(const ReplayStep& step, int ifState) {
+  switch (step.action) {
+    case StepAction::Whole:
+      return kRunsWhole;
+    case StepAction::Guarded:
+      return runGuarded(step, ifState);
+    case StepAction::AddConstant:
+      return arithmetic<ReplayKind::Add, true>(step, ifState);
+    case StepAction::AddVariable:
+      return arithmetic<ReplayKind::Add, false>(step, ifState);
+    case StepAction::SubtractConstant:
+      return arithmetic<ReplayKind::Subtract, true>(step, ifState);
+    case StepAction::SubtractVariable:
+      return arithmetic<ReplayKind::Subtract, false>(step, ifState);
+    case StepAction::MultiplyConstant:
+      return arithmetic<ReplayKind::Multiply, true>(step, ifState);
+    case StepAction::MultiplyVariable:
+      return arithmetic<ReplayKind::Multiply, false>(step, ifState);
+    case StepAction::Divide:
+      return arithmetic<ReplayKind::Divide, false>(step, ifState);
+    case StepAction::SetNumber:
+      return setNumber(step, ifState);
+    case StepAction::Copy:
+      return copy(step, ifState);
+    case StepAction::If:
+      return ifStep(step, ifState);
+    case StepAction::Elseif:
+      return elseifStep(step, ifState);
+    case StepAction::Elseall:
+      return elseallStep(ifState);
+    case StepAction::Endif:
+      return endifStep(ifState);
+  }
+  __builtin_unreachable();
+}
+
+// The action of [step], its kind, guard and operand made.
+StepAction actionOf(const ReplayStep& step) {
+  if (step.guard != nullptr) return StepAction::Guarded;
+  const bool constant = step.right.variable == nullptr;
+  switch (step.kind) {
+    case ReplayKind::Whole:
+      return StepAction::Whole;
+    case ReplayKind::Add:
+      return constant ? StepAction::AddConstant : StepAction::AddVariable;
+    case ReplayKind::Subtract:
+      return constant ? StepAction::SubtractConstant : StepAction::SubtractVariable;
+    case ReplayKind::Multiply:
+      return constant ? StepAction::MultiplyConstant : StepAction::MultiplyVariable;
+    case ReplayKind::Divide:
+      return StepAction::Divide;
+    case ReplayKind::SetNumber:
+      return StepAction::SetNumber;
+    case ReplayKind::Copy:
+      return StepAction::Copy;
+    case ReplayKind::If:
+      return StepAction::If;
+    case ReplayKind::Elseif:
+      return StepAction::Elseif;
+    case ReplayKind::Elseall:
+      return StepAction::Elseall;
+    case ReplayKind::Endif:
+      return StepAction::Endif;
+  }
+  return StepAction::Whole;
+}
+
+// Runs the steps of [first, last) as far as they replay. The dispatch stands at eight places,
+// so that in a body of up to eight lines each place always meets the same step, whose kind the
+// processor then foresees.
+const ReplayStep* runPass(const ReplayStep* step, const ReplayStep* last, int& ifState) {
+  while (step != last) {
+#define WENDRO_REPLAY_STEP                 \
+  {                                        \
+    const int after = run(*step, ifState); \
+    if (after == kRunsWhole) break;        \
+    ifState = after;                       \
+    if (++step == last) break;             \
+  }
+    WENDRO_REPLAY_STEP
+    WENDRO_REPLAY_STEP
+    WENDRO_REPLAY_STEP
+    WENDRO_REPLAY_STEP
+    WENDRO_REPLAY_STEP
+    WENDRO_REPLAY_STEP
+    WENDRO_REPLAY_STEP
+    WENDRO_REPLAY_STEP
+#undef WENDRO_REPLAY_STEP
+  }
+  return step;
+}
+
 }  // namespace
 
-ReplayStep replayStepOf(const PreparedLine& line) {
+ReplayStep replayStepOf(const PreparedLine& line, RunState& state) {
   ReplayStep step;
   const LineReading& reading = line.reading;
-  int guard = 0;
+  const Variable* guard = nullptr;
   if (line.kind == LineKind::References) {
     // One reference, keeping a number of either sign: the line reads alike for both.
     const LineReading& negative = line.negativeReading;
@@ -225,7 +337,7 @@ ReplayStep replayStepOf(const PreparedLine& line) {
         reading.prepared != negative.prepared) {
       return step;
     }
-    guard = line.reference;
+    guard = &state.Variables[line.reference];
   } else if (line.kind != LineKind::Fixed) {
     return step;
   }
@@ -233,11 +345,11 @@ ReplayStep replayStepOf(const PreparedLine& line) {
   if (reading.markers == 0 && reading.operation != nullptr) {
     const PreparedOperation& operation = statement->operation;
     step.kind = operation.replay;
-    step.slot = static_cast<std::uint8_t>(operation.slot);
-    step.right = replayOperand(operation.operand);
+    step.target = &state.Variables[operation.slot];
+    step.right = replayOperand(operation.operand, state);
     step.constant = operation.operand.integer;
     step.form = operation.form;
-    if (step.kind == ReplayKind::If) takeCondition(statement->condition, step);
+    if (step.kind == ReplayKind::If) takeCondition(statement->condition, state, step);
   } else if (reading.markers == kMarkEndif) {
     step.kind = ReplayKind::Endif;
   } else if (reading.markers == kMarkElseall) {
@@ -245,19 +357,50 @@ ReplayStep replayStepOf(const PreparedLine& line) {
   } else if (reading.markers == kMarkElseif && reading.prepared && statement != nullptr &&
              statement->hasCondition) {
     step.kind = ReplayKind::Elseif;
-    takeCondition(statement->condition, step);
+    takeCondition(statement->condition, state, step);
   }
-  if (!testsFirst(step, guard)) step.guard = static_cast<std::uint8_t>(guard);
+  if (!testsFirst(step, guard)) step.guard = guard;
+  step.action = actionOf(step);
   return step;
 }
 
 const ReplayStep* replaySteps(const ReplayStep* first, const ReplayStep* last, RunState& s) {
   int ifState = s.IfState;
   for (; first != last; ++first) {
-    if (!run(*first, s, ifState)) break;
+    const int after = run(*first, ifState);
+    if (after == kRunsWhole) break;
+    ifState = after;
   }
   s.IfState = static_cast<std::int16_t>(ifState);
   return first;
+}
+
+ReplayedPasses replayPasses(const ReplayStep* first, const ReplayStep* last, ReplayCounter& counter,
+                            RunState& s) {
+  ReplayedPasses done;
+  int ifState = s.IfState;
+  const long count = last - first;
+  int value = counter.value;
+  for (;;) {
+    counter.variable->setNumber(static_cast<std::int16_t>(value), NumberForm::PlainNumberText);
+    const ReplayStep* step = runPass(first, last, ifState);
+    if (step != last) {
+      done.stopped = step;
+      done.statements += step - first;
+      break;
+    }
+    done.statements += count;
+    const int next = value + counter.step;
+    if (next < -32768 || next > 32767) {
+      counter.overflows = true;
+      break;
+    }
+    value = next;
+    if (counter.step > 0 ? value > counter.end : value < counter.end) break;
+  }
+  counter.value = value;
+  s.IfState = static_cast<std::int16_t>(ifState);
+  return done;
 }
 
 }  // namespace wendro

@@ -306,8 +306,8 @@ class ReplayMaker {
   static constexpr const char16_t* kStarts[] = {u"0",     u"1",      u"-3",  u" 5",
                                                 u"32760", u"-32760", u"abc", u"",
                                                 u"2.5",   u"100",    u"msg", u"/elseall"};
-  static constexpr const char16_t* kBounds[] = {u"1,20,1", u"1,7,2",         u"40,1,-3",
-                                                u"-5,5,1", u"32760,32767,1", u"1,60,1"};
+  static constexpr const char16_t* kBounds[] = {
+      u"1,20,1", u"1,7,2", u"40,1,-3", u"-5,5,1", u"32760,32767,1", u"-32760,-32768,-1", u"1,60,1"};
   static constexpr const char16_t* kConstants[] = {u"1",  u"2",  u"-1",    u"0",  u"5",   u" 5",
                                                    u"7",  u"10", u"32767", u"-2", u"2.5", u"1.5",
                                                    u"-0", u"x",  u"3 ",    u"100"};
