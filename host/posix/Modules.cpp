@@ -34,7 +34,7 @@ void* loadModuleEntry(const char* fileName, const char* symbol, std::string& pro
     if (folder.empty()) continue;
     const std::string path = folder + "/" + fileName;
     if (access(path.c_str(), F_OK) != 0) continue;
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
       problem = dlerror();
       return nullptr;
