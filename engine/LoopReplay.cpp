@@ -4,22 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Numbers.h"
-
 namespace wendro {
 namespace {
-
-// True when [operand], a constant, is written as [form] writes its integer.
-bool writtenAs(const PreparedOperand& operand, NumberForm form) {
-  if (!operand.hasInteger) return false;
-  Text written;
-  if (form == NumberForm::NumberText) {
-    assignNumberText(written, operand.integer);
-  } else {
-    assignPlainNumberText(written, operand.integer);
-  }
-  return written == operand.text;
-}
 
 ReplayOperand replayOperand(const PreparedOperand& operand, const RunState& state) {
   ReplayOperand made;

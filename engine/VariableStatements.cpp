@@ -96,17 +96,6 @@ void assignPieces(Engine& engine, const PreparedLine& line) {
   s.Variables[operation.slot].assign(value);
 }
 
-// True when [operand], a constant, is written as [form] writes its integer.
-bool writtenAs(const PreparedOperand& operand, NumberForm form) {
-  Text written;
-  if (form == NumberForm::NumberText) {
-    assignNumberText(written, operand.integer);
-  } else {
-    assignPlainNumberText(written, operand.integer);
-  }
-  return written == operand.text;
-}
-
 // The pieces of [from, to) of [line]: texts without references, and references.
 std::vector<PreparedOperand> piecesOf(TextView line, size_t from, size_t to) {
   std::vector<PreparedOperand> pieces;
@@ -149,7 +138,7 @@ bool prepareAssignment(const Engine& engine, PreparedLine& line) {
     return true;
   }
   for (const NumberForm form : {NumberForm::NumberText, NumberForm::PlainNumberText}) {
-    if (value.hasInteger && writtenAs(value, form)) {
+    if (writtenAs(value, form)) {
       operation.keepsNumber = true;
       operation.form = form;
       operation.replay = ReplayKind::SetNumber;
