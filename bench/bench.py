@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Runs the benchmarks and prints, for each, statements per second and (where valgrind is
-present) instructions per statement; the counted loop and the drawing beside yabasic in the
-same run, as the ratio of the median wall times of alternating runs; the start-up time and
-memory peak of a program that does nothing, and of a built one; the build of a program of
-30,000 lines; the editor opening those 30,000 lines and keys typed into them.
+present) instructions per statement; beside its peers, Lua 5.4 and yabasic, as the ratio of the
+median wall times of alternating runs of whole processes: the counted loop of 21,000,000
+statements (counted.prg, counted.lua, counted.yab), a program doing nothing, the first window
+(window.prg, window.yab) and the drawing of 10,000 lines on a shown stage (draw.prg, draw.yab);
+the memory peak of a program that does nothing, the start-up of a built one; the build of a
+program of 30,000 lines; the editor opening those 30,000 lines and keys typed into them.
 
 Usage: bench.py BUILD_DIR
 """
@@ -17,7 +19,8 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROUNDS = 7  # alternating runs for each side-by-side comparison
+ROUNDS = 11  # alternating runs for each side-by-side comparison
+PEER_TIMEOUT = 30  # seconds: a peer that hangs is left out of the figures
 
 
 def run_timed(command, env, cwd):
@@ -30,6 +33,18 @@ def run_timed(command, env, cwd):
     stderr = child.stderr.read().decode("utf-8", "replace")
     child.stderr.close()
     return seconds, usage.ru_maxrss, stderr
+
+
+def peer_seconds(command, env, cwd):
+    """The wall time of a peer's run, or None when it does not end within PEER_TIMEOUT."""
+    start = time.perf_counter()
+    try:
+        subprocess.run(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=PEER_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        return None
+    return time.perf_counter() - start
 
 
 def statistics_line(stderr):
@@ -50,15 +65,29 @@ def instructions(command, env, cwd):
         return int(found.group(1)) if found else None
 
 
-def compare(name, ours, theirs, env, cwd, aim=""):
-    """Median wall times of alternating runs of two commands, and their ratio."""
-    mine, yours = [], []
+def compare(name, ours, peers, env, cwd, aim=""):
+    """Median wall times of alternating runs of [ours] and of each installed peer (name,
+    command), and the ratio of ours to each."""
+    peers = [(peer, command) for peer, command in peers if shutil.which(command[0])]
+    mine = []
+    theirs = {peer: [] for peer, _ in peers}
     for _ in range(ROUNDS):
         mine.append(run_timed(ours, env, cwd)[0])
-        yours.append(run_timed(theirs, env, cwd)[0])
-    a, b = statistics.median(mine), statistics.median(yours)
-    print(f"{name:34} wendro {a * 1000:8.1f} ms   yabasic {b * 1000:8.1f} ms   "
-          f"ratio {a / b:5.2f} {aim}")
+        for peer, command in peers:
+            seconds = peer_seconds(command, env, cwd)
+            if seconds is not None:
+                theirs[peer].append(seconds)
+    a = statistics.median(mine)
+    line = f"{name:36} wendro {a * 1000:7.1f} ms"
+    for peer, _ in peers:
+        if theirs[peer]:
+            b = statistics.median(theirs[peer])
+            line += f"   {peer} {b * 1000:7.1f} ms ratio {a / b:5.2f}"
+        else:
+            line += f"   {peer} did not end"
+    if not peers:
+        line += "   (no peer installed: make bench installs lua5.4 and yabasic)"
+    print(f"{line} {aim}".rstrip())
 
 
 class Display:
@@ -90,7 +119,7 @@ class Display:
 def editor_bench(build, env, work):
     """The editor off-screen with the 30,000 lines of build.prg: its opening, with colours and
     line numbers, and keys typed into it, each to the paint that shows it."""
-    program = os.path.join(build, "bin", "editor_bench")
+    program = os.path.join(build, "bench", "editor_bench")
     if not os.path.exists(program):
         print("the editor's benchmark is not built")
         return
@@ -115,13 +144,12 @@ def main():
     try:
         subprocess.run([sys.executable, os.path.join(HERE, "make_programs.py"), work], check=True)
         for name in os.listdir(HERE):
-            if name.endswith((".prg", ".yab")):
+            if name.endswith((".prg", ".yab", ".lua")):
                 shutil.copy(os.path.join(HERE, name), work)
         env = dict(os.environ, WENDRO_WINDIR=os.path.join(work, "win"), WENDRO_STATS="1")
         env.pop("WENDRO_EVENTS", None)
         headless = dict(env, QT_QPA_PLATFORM="offscreen")
         valgrind = shutil.which("valgrind") is not None
-        yabasic = shutil.which("yabasic") is not None
 
         def run_command(program):
             return [wendro, "run", "--headless", "--error-mode", "1", program]
@@ -145,18 +173,19 @@ def main():
             print(f"{program + ' (off-screen)':34} {statements:10d} {rate:13.0f}  {per:>22}  "
                   f"{preprocess * 1000:7.1f} ms")
 
-        if yabasic:
-            compare("counted loop (compare.prg)", run_command("compare.prg"),
-                    ["yabasic", "compare.yab"], headless, work, "(at most 0.50 is the aim)")
-        else:
-            print("yabasic is not installed: no side-by-side figures (make bench installs it)")
+        lua = ["lua5.4"]
+        compare("counted loop, 21 M statements", run_command("counted.prg"),
+                [("lua5.4", lua + ["counted.lua"]), ("yabasic", ["yabasic", "counted.yab"])],
+                headless, work, "(at most 1.5 times Lua's is the aim)")
+        compare("program doing nothing", run_command("nothing.prg"),
+                [("lua5.4", lua + ["nothing.lua"]), ("yabasic", ["yabasic", "nothing.yab"])],
+                headless, work, "(at most yabasic's is the aim)")
 
         display = Display()
         try:
             if display.name:
                 shown = dict(env, DISPLAY=display.name)
                 shown.pop("QT_QPA_PLATFORM", None)
-                draw = [wendro, "run", "--error-mode", "1", "draw.prg"]
                 for program in ("draw", "drawlong"):
                     _, _, stderr = run_timed([wendro, "run", "--error-mode", "1",
                                               program + ".prg"], shown, work)
@@ -166,19 +195,22 @@ def main():
                         print(f"{program + ' (shown, Xvfb)':34} {statements:10d} "
                               f"{statements / seconds:13.0f}  (at least 150,000 is the aim; "
                               "the stage window is made in the run)")
-                if yabasic:
-                    compare("drawing 10,000 lines (shown, Xvfb)", draw, ["yabasic", "draw.yab"],
-                            shown, work)
+                compare("first window, screen(1) (Xvfb)",
+                        [wendro, "run", "--error-mode", "1", "window.prg"],
+                        [("yabasic", ["yabasic", "window.yab"])], shown, work,
+                        "(at most 0.75 is the aim)")
+                compare("drawing 10,000 lines (shown, Xvfb)",
+                        [wendro, "run", "--error-mode", "1", "draw.prg"],
+                        [("yabasic", ["yabasic", "draw.yab"])], shown, work,
+                        "(at most 0.60 is the aim)")
             else:
                 print("Xvfb is not installed: no figures for a shown stage")
         finally:
             display.close()
 
-        times, peaks = [], []
+        peaks = []
         for _ in range(11):
-            seconds, peak, _ = run_timed(run_command("nothing.prg"), headless, work)
-            times.append(seconds)
-            peaks.append(peak)
+            peaks.append(run_timed(run_command("nothing.prg"), headless, work)[1])
         # A child forked from this process counts the pages it shared with it before it
         # started the program; GNU time's child is forked from a small process.
         if os.path.exists("/usr/bin/time"):
@@ -189,9 +221,8 @@ def main():
                 found = re.search(r"peak (\d+)", done.stderr)
                 if found:
                     peaks.append(int(found.group(1)))
-        print(f"{'start-up of a program doing nothing':34} {statistics.median(times) * 1000:8.1f}"
-              f" ms wall (under 20 ms is the aim), memory peak {max(peaks) / 1024:.1f} MB "
-              "(under 15 MB)")
+        print(f"{'memory peak of a program doing nothing':34} {max(peaks) / 1024:.1f} MB "
+              "(under 15 MB is the aim)")
         out = os.path.join(work, "built")
         built = subprocess.run([wendro, "build", "--out", out, "nothing.prg"], cwd=work, env=env,
                                capture_output=True)

@@ -54,6 +54,7 @@ void ifPrepared(Engine& engine, const PreparedLine& line) {
 bool prepareIf(const Engine&, PreparedLine& line) {
   if (!line.statement->hasCondition) return false;
   line.statement->operation.run = ifPrepared;
+  line.statement->operation.replay = ReplayKind::If;
   return true;
 }
 

@@ -191,6 +191,7 @@ void Engine::EndRun() {
 
 void Engine::resetLoopState() {
   RunState& s = m_state;
+  ++m_loopResets;
   s.LoopStart = s.LoopEnd = s.LoopStep = s.LoopVar = 0;
   for (int i = 1; i <= kLoopBufferSize; ++i) s.LoopBuffer[i].clear();
   s.LoopCount = s.LoopCounter = s.LoopLineNo = 0;
@@ -303,7 +304,7 @@ void Engine::collectLoopLine(const PreparedLine& line) {
 // dispatchByTable's.
 inline void Engine::DispatchStatement(const PreparedLine& line, const LineReading& reading) {
   RunState& s = m_state;
-  if (m_options.statusWindow) m_frontend.refreshStatus();
+  if (statementsWatched()) m_frontend.refreshStatus();
   const std::uint8_t markers = reading.markers;
   if (markers == 0 && reading.operation != nullptr) {
     if (s.IfState == kIfSearching || s.IfState == kIfDone) return;
@@ -401,12 +402,11 @@ void Engine::invalidStatement() {
   if (s.ErrorMode == 2) stopForFailure();
 }
 
-// Always inlined into RunLoop, its one caller, with the dispatch of the common lines.
+// Always inlined into runPasses, its one caller, with the dispatch of the common lines.
 [[gnu::always_inline]] inline void Engine::ExecuteLoopLine(int slot) {
   RunState& s = m_state;
   catchFailure(
       [&] {
-        ++m_statements;
         // A slot emptied by a reset of the loop state inside the body runs as
         // an empty line.
         if (s.LoopBuffer[slot].empty()) {
@@ -436,26 +436,67 @@ void Engine::RunLoop() {
       break;
     }
   }
+  for (int slot = 1; slot <= s.LoopCount; ++slot) {
+    m_replay[slot] = m_policy.fastPaths ? replayStepOf(m_loopPrepared[slot], s) : ReplayStep();
+  }
+  runPasses();
+}
+
+void Engine::runPasses() {
+  RunState& s = m_state;
   // 2. The bounds are read once.
   const int end = s.LoopEnd;
   const int step = s.LoopStep;
+  const int count = s.LoopCount;
+  const std::uint32_t resets = m_loopResets;
+  // Steps replay while no statement is watched and the body is as collected; a line run the
+  // whole way may change either. Lines that replay leave LoopLineNo and SourceLine to the
+  // first line that runs the whole way, or to the end of the loop: nothing reads them between.
+  bool replaying = m_policy.fastPaths && !statementsWatched();
   s.LoopCounter = s.LoopStart;
   while (step > 0 ? s.LoopCounter <= end : s.LoopCounter >= end) {
     // 3a. A reset of the loop state inside the body leaves no variable to
     // store into: failure 9 on the /back line.
     if (s.LoopVar < 1 || s.LoopVar > kVariableCount) throw Failure{failure::kBadVariable};
     Variable& variable = s.Variables[s.LoopVar];
-    if (m_policy.fastPaths) {
+    int slot = 1;
+    if (replaying) {
+      ReplayCounter counter{s.LoopCounter, end, step, &variable};
+      const ReplayedPasses done = replayPasses(&m_replay[1], &m_replay[count + 1], counter, s);
+      m_statements += done.statements;
+      s.LoopCounter = static_cast<std::int16_t>(counter.value);
+      if (done.stopped == nullptr) {
+        if (count > 0) {
+          s.LoopLineNo = static_cast<std::int16_t>(count);
+          s.SourceLine = m_loopPrepared[count].source;
+        }
+        if (counter.overflows) checkedInteger(static_cast<long>(counter.value) + step);
+        break;
+      }
+      slot = static_cast<int>(done.stopped - &m_replay[0]);
+    } else if (m_policy.fastPaths) {
       variable.setNumber(s.LoopCounter, NumberForm::PlainNumberText);
     } else {
       variable.assign(plainNumberText(static_cast<long>(s.LoopCounter)));
     }
-    // 3b.
-    const int count = s.LoopCount;
-    for (int slot = 1; slot <= count; ++slot) {
+    // 3b. The rest of the pass, from the line that runs the whole way.
+    while (slot <= count) {
       s.LoopLineNo = static_cast<std::int16_t>(slot);
+      ++m_statements;
       ExecuteLoopLine(slot);
       if (s.StopFlag != kFalse) return;
+      replaying = m_policy.fastPaths && !statementsWatched() && m_loopResets == resets;
+      ++slot;
+      if (replaying && slot <= count) {
+        const ReplayStep* first = &m_replay[slot];
+        const int done = static_cast<int>(replaySteps(first, &m_replay[count + 1], s) - first);
+        m_statements += done;
+        slot += done;
+        if (slot > count) {
+          s.LoopLineNo = static_cast<std::int16_t>(count);
+          s.SourceLine = m_loopPrepared[count].source;
+        }
+      }
     }
     s.LoopCounter = checkedInteger(static_cast<long>(s.LoopCounter) + step);
   }

@@ -7,6 +7,7 @@
 
 #include "engine/Frontend.h"
 #include "engine/Keyword.h"
+#include "engine/LoopReplay.h"
 #include "engine/Policy.h"
 #include "engine/PreparedLine.h"
 #include "engine/RunState.h"
@@ -146,6 +147,11 @@ class Engine : public HostEvents {
   void executePrepared(const PreparedLine& line);
   // Executes body line [slot] of the running loop, with its own report.
   void ExecuteLoopLine(int slot);
+  // Runs the passes of the collected loop, its body as replay steps where they hold.
+  void runPasses();
+  // True while every statement must take the whole way, for what is done before each: the
+  // status window's refresh. A pause before a statement would be asked for here too.
+  bool statementsWatched() const { return m_options.statusWindow; }
   // How [line] reads as it runs now; the line is expanded where that depends on its values.
   // Null for a line that expands to nothing.
   const LineReading* readLine(const PreparedLine& line);
@@ -190,9 +196,11 @@ class Engine : public HostEvents {
   std::array<std::int16_t, kLoopBufferSize + 1> m_loopStoreLines{};
   bool m_runningBody = false;
   SourceMap m_sourceMap;
-  LineReading m_textReading;  // the reading of a line expanded as it runs
-  Text m_caseText;            // the expanded line in its written case, as CaseLine views it
-  bool m_lineText = false;    // WorkLine and CaseLine hold the line being executed
+  std::array<ReplayStep, kLoopBufferSize + 1> m_replay;  // the body's steps, made by RunLoop
+  std::uint32_t m_loopResets = 0;  // resets of the loop state, which empty the body
+  LineReading m_textReading;       // the reading of a line expanded as it runs
+  Text m_caseText;                 // the expanded line in its written case, as CaseLine views it
+  bool m_lineText = false;         // WorkLine and CaseLine hold the line being executed
   RunPhase m_phase = RunPhase::Idle;
   RunOptions m_options;
   std::optional<WindowState> m_savedEditorState;  // taken before minimising

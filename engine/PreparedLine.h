@@ -42,6 +42,22 @@ struct LineReading {
   OperationRun operation = nullptr;
 };
 
+// How the replay of a go/ body does an operation (engine/LoopReplay.h); Whole: it runs the
+// line the whole way.
+enum class ReplayKind : std::uint8_t {
+  Whole,
+  Add,  // v+n, v-n, v*n, v/n over a kept number and a constant or a kept number
+  Subtract,
+  Multiply,
+  Divide,
+  SetNumber,  // v=n, a constant written as a 16-bit number is written
+  Copy,       // v=$w, w keeping a number
+  If,         // if/ over kept numbers and constants
+  Elseif,     // /elseif likewise
+  Elseall,
+  Endif,
+};
+
 // The work of a statement, worked out when its line is prepared: it does what the statement's
 // handler does with the line's text, and fails as the handler would, at the same point.
 struct PreparedOperation {
@@ -55,6 +71,7 @@ struct PreparedOperation {
   // A constant assigned value that is the text of a 16-bit number in one of its forms.
   bool keepsNumber = false;
   NumberForm form = NumberForm::NumberText;
+  ReplayKind replay = ReplayKind::Whole;
 };
 
 // What is prepared of a line's statement.

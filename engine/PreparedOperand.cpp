@@ -16,6 +16,17 @@ bool holdsNoReference(TextView line, size_t from, size_t to) {
   return true;
 }
 
+bool writtenAs(const PreparedOperand& operand, NumberForm form) {
+  if (operand.slot != 0 || !operand.hasInteger) return false;
+  Text written;
+  if (form == NumberForm::NumberText) {
+    assignNumberText(written, operand.integer);
+  } else {
+    assignPlainNumberText(written, operand.integer);
+  }
+  return written == operand.text;
+}
+
 bool prepareOperand(TextView line, size_t from, size_t to, PreparedOperand& operand) {
   operand = PreparedOperand();
   if (to == from + 2 && isReference(line, from)) {

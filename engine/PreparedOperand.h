@@ -43,6 +43,10 @@ struct PreparedOperand {
   }
 };
 
+// True when [operand], a constant with a lenient integer, is written as [form] writes that
+// integer.
+bool writtenAs(const PreparedOperand& operand, NumberForm form);
+
 // Prepares [from, to) of [line] as an operand: a text without references (unescaped now, as
 // the statement would unescape it), or exactly one reference. False for anything else.
 bool prepareOperand(TextView line, size_t from, size_t to, PreparedOperand& operand);

@@ -66,6 +66,8 @@ class Variable {
   // True while the variable keeps a number, which number() gives.
   bool keepsNumber() const { return m_numberKept; }
   std::int16_t number() const { return m_number; }
+  // The form the kept number is written in.
+  NumberForm form() const { return m_form; }
 
   // The text's lenient number, and its lenient integer (6 when that is outside 16 bits).
   double lenientNumber() const { return m_numberKept ? m_number : textReading(); }

@@ -98,17 +98,6 @@ void assignPieces(Engine& engine, const PreparedLine& line) {
   s.Variables[operation.slot].assign(value);
 }
 
-// True when [operand], a constant, is written as [form] writes its integer.
-bool writtenAs(const PreparedOperand& operand, NumberForm form) {
-  Text written;
-  if (form == NumberForm::NumberText) {
-    assignNumberText(written, operand.integer);
-  } else {
-    assignPlainNumberText(written, operand.integer);
-  }
-  return written == operand.text;
-}
-
 // The pieces of [from, to) of [line]: texts without references, and references.
 std::vector<PreparedOperand> piecesOf(TextView line, size_t from, size_t to) {
   std::vector<PreparedOperand> pieces;
@@ -147,12 +136,14 @@ bool prepareAssignment(const Engine& engine, PreparedLine& line) {
   }
   if (value.slot != 0) {
     operation.run = assignVariable;
+    operation.replay = ReplayKind::Copy;
     return true;
   }
   for (const NumberForm form : {NumberForm::NumberText, NumberForm::PlainNumberText}) {
-    if (value.hasInteger && writtenAs(value, form)) {
+    if (writtenAs(value, form)) {
       operation.keepsNumber = true;
       operation.form = form;
+      operation.replay = ReplayKind::SetNumber;
       break;
     }
   }
@@ -239,7 +230,7 @@ void arithmeticPrepared(Engine& engine, const PreparedLine& line) {
 // The handler reads the statement in lower case: its variable letter is
 // lower-cased, and the lenient reading of its operand reads capitals as it
 // reads small letters.
-template <Keyword kKeyword, char16_t kOperator, Operation kOperation>
+template <Keyword kKeyword, char16_t kOperator, Operation kOperation, ReplayKind kReplay>
 bool prepareArithmetic(const Engine& engine, PreparedLine& line) {
   const TextView text = statementText(engine, line.source);
   const size_t at = text.find(kOperator);
@@ -252,6 +243,7 @@ bool prepareArithmetic(const Engine& engine, PreparedLine& line) {
   if (!prepareOperand(text, at + 1, text.size(), operation.operand)) return false;
   if (operation.operand.slot == 0 && !operation.operand.hasInteger) return false;
   operation.run = arithmeticPrepared<kKeyword, kOperation>;
+  operation.replay = kReplay;
   return true;
 }
 
@@ -305,13 +297,14 @@ void storeGreater(Engine& engine) {
 
 const CommandSpec kStatements[] = {
     {Keyword::Assign, assignValue, prepareAssignment},
-    {Keyword::Add, arithmetic<Keyword::Add, u'+', sum>, prepareArithmetic<Keyword::Add, u'+', sum>},
+    {Keyword::Add, arithmetic<Keyword::Add, u'+', sum>,
+     prepareArithmetic<Keyword::Add, u'+', sum, ReplayKind::Add>},
     {Keyword::Subtract, arithmetic<Keyword::Subtract, u'-', difference>,
-     prepareArithmetic<Keyword::Subtract, u'-', difference>},
+     prepareArithmetic<Keyword::Subtract, u'-', difference, ReplayKind::Subtract>},
     {Keyword::Multiply, arithmetic<Keyword::Multiply, u'*', product>,
-     prepareArithmetic<Keyword::Multiply, u'*', product>},
+     prepareArithmetic<Keyword::Multiply, u'*', product, ReplayKind::Multiply>},
     {Keyword::Divide, arithmetic<Keyword::Divide, u'/', quotient>,
-     prepareArithmetic<Keyword::Divide, u'/', quotient>},
+     prepareArithmetic<Keyword::Divide, u'/', quotient, ReplayKind::Divide>},
     {Keyword::Erase, eraseVariables},
     {Keyword::Strlen, storeLength},
     {Keyword::Random, setRandomRange},

@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace wendro {
@@ -27,9 +28,20 @@ class Converter {
   iconv_t m_cd;
 };
 
+// CP932 and UTF-16 agree on the ASCII range: texts within it convert without a conversion
+// descriptor, whose opening loads the code page's tables.
+template <typename Unit>
+bool ascii(const Unit* units, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    if (static_cast<std::uint16_t>(units[i]) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Text decodeCp932(std::string_view bytes) {
+  if (ascii(bytes.data(), bytes.size())) return Text(bytes.begin(), bytes.end());
   thread_local Converter converter("UTF-16LE", "CP932");
   iconv_t cd = converter.get();
   Text out;
@@ -56,9 +68,10 @@ Text decodeCp932(std::string_view bytes) {
 }
 
 std::string encodeCp932(TextView text, std::optional<size_t>* firstUnmappable) {
+  if (firstUnmappable) firstUnmappable->reset();
+  if (ascii(text.data(), text.size())) return std::string(text.begin(), text.end());
   thread_local Converter converter("CP932", "UTF-16LE");
   iconv_t cd = converter.get();
-  if (firstUnmappable) firstUnmappable->reset();
   std::string out;
   out.reserve(text.size() * 2);
   char* in = reinterpret_cast<char*>(const_cast<char16_t*>(text.data()));

@@ -20,7 +20,7 @@ if [ "${1:-}" = fuzz ]; then
 fi
 
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(yabasic valgrind time)
+  packages+=(yabasic lua5.4 valgrind time)
 fi
 
 missing=()

@@ -29,7 +29,8 @@ void* loadModuleEntry(const char* fileName, const char* symbol, std::string& pro
   }
   // The libraries learn of what a bundled folder brings for them before they start.
   useBundledFiles(own);
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Symbols are bound as they are first called: a part imports thousands of the toolkit's.
+  void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!module) {
     problem = dlerror();
     return nullptr;

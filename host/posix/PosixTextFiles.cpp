@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <string_view>
@@ -22,16 +23,14 @@ namespace {
 // Appends up to [limit] more bytes of [fd] to [bytes]; false at the end of
 // the file. A failed read throws its failure.
 bool readMore(int fd, std::string& bytes, size_t limit) {
-  const size_t had = bytes.size();
-  bytes.resize(had + limit);
+  // Read into a chunk of its own and appended, so that the string is never filled with
+  // zeros only to be overwritten.
+  char chunk[65536];
   for (;;) {
-    const ssize_t got = read(fd, bytes.data() + had, limit);
+    const ssize_t got = read(fd, chunk, std::min(limit, sizeof chunk));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      bytes.resize(had);
-      throw Failure{failureFromErrno(errno)};
-    }
-    bytes.resize(had + static_cast<size_t>(got));
+    if (got < 0) throw Failure{failureFromErrno(errno)};
+    bytes.append(chunk, static_cast<size_t>(got));
     return got > 0;
   }
 }
@@ -155,6 +154,10 @@ void PosixFileSystem::writeText(const Text& path, const Text& text) {
 Text PosixFileSystem::windowsDirectory() {
   const std::string directory = windowsDirectoryNative();
   // Created with its parents when first needed.
+  struct stat status;
+  if (stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    return textFromNative(directory);
+  }
   for (size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
     const std::string part = directory.substr(0, slash);
     mkdir(part.c_str(), 0755);

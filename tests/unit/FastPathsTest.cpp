@@ -4,6 +4,7 @@
 // leave the same variables, statement by statement.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <random>
 #include <string>
 
@@ -189,8 +190,12 @@ Text buttonsOf(Buttons buttons) { return ascii(std::to_string(static_cast<int>(b
 
 // Runs [program] in the editor's engine, or built and run by the stand-alone runtime's engine,
 // which ends the process at its first failure.
-Outcome runOnce(const Text& program, bool fastPaths, bool runtime, int mode, bool watch) {
+Outcome runOnce(const Text& program, bool fastPaths, bool runtime, int mode, bool watch,
+                const std::deque<Answer>& answers = {},
+                const std::deque<std::optional<Text>>& inputs = {}) {
   FakeHost fake;
+  fake.dialogs.answers = answers;
+  fake.dialogs.inputs = inputs;
   fake.clock.randoms = {0.5f, 0.99999994f, 0.1f, 0.0f, 0.75f, 0.3f};
   EndingProcesses processes;
   Host host{fake.windows, fake.dialogs, fake.sound, fake.files, processes, fake.clock};
@@ -271,6 +276,136 @@ TEST(FastPaths, RandomProgramsRunAsTheirTextsDo) {
   EXPECT_GT(leftNumbers, 400);
   EXPECT_GT(failures, 1000);
   EXPECT_GT(runtimes, 800);
+}
+
+// Loops of many passes whose bodies are mostly statements that replay as steps (arithmetic,
+// assignments of numbers, conditions over a variable and a constant, the block markers), among
+// lines that make them run the whole way: values that are not numbers, results beyond 16
+// bits, a division by zero, a missing if/, boxes (a /bp answered Yes stops the run, and boxes
+// switch the status window), a go/ inside the body, statements of other kinds.
+class ReplayMaker {
+ public:
+  explicit ReplayMaker(unsigned seed) : m_random(seed) {}
+
+  Text program() {
+    Text program;
+    for (const char16_t variable : {u'a', u'b', u'c'}) {
+      program += Text(1, variable) + u"=" + from(kStarts) + u"\r\n";
+    }
+    for (int loops = 1 + pick(2); loops > 0; --loops) {
+      program += Text(u"go/(i=") + from(kBounds) + u")\r\n";
+      for (int i = 2 + pick(12); i > 0; --i) program += line() + u"\r\n";
+      program += u"/back\r\n";
+    }
+    return program;
+  }
+
+  int pick(int count) { return static_cast<int>(m_random() % static_cast<unsigned>(count)); }
+
+ private:
+  static constexpr const char16_t* kStarts[] = {u"0",     u"1",      u"-3",  u" 5",
+                                                u"32760", u"-32760", u"abc", u"",
+                                                u"2.5",   u"100",    u"msg", u"/elseall"};
+  static constexpr const char16_t* kBounds[] = {
+      u"1,20,1", u"1,7,2", u"40,1,-3", u"-5,5,1", u"32760,32767,1", u"-32760,-32768,-1", u"1,60,1"};
+  static constexpr const char16_t* kConstants[] = {u"1",  u"2",  u"-1",    u"0",  u"5",   u" 5",
+                                                   u"7",  u"10", u"32767", u"-2", u"2.5", u"1.5",
+                                                   u"-0", u"x",  u"3 ",    u"100"};
+
+  template <size_t N>
+  const char16_t* from(const char16_t* const (&texts)[N]) {
+    return texts[pick(static_cast<int>(N))];
+  }
+
+  Text variable() { return Text(1, u"abci"[pick(4)]); }
+  Text value() { return pick(3) == 0 ? u"$" + variable() : Text(from(kConstants)); }
+
+  Text condition() {
+    static constexpr const char16_t* kOperators[] = {u">", u"<", u"="};
+    const Text op = kOperators[pick(3)];
+    if (pick(3) == 0) return u"(" + value() + op + u"$" + variable() + u")";
+    return u"($" + variable() + op + value() + u")";
+  }
+
+  Text line() {
+    static constexpr const char16_t* kOperators[] = {u"+", u"-", u"*", u"/"};
+    static constexpr const char16_t* kOthers[] = {u"a=abc",
+                                                  u"b=32767",
+                                                  u"c=-32768",
+                                                  u"a/0",
+                                                  u"msg($a $b $c,t)",
+                                                  u"/bp",
+                                                  u"go/(j=1,2,1)",
+                                                  u"strlen(c,$a)",
+                                                  u"x",
+                                                  u"b=$a$c",
+                                                  u"if/(1>0)$a",
+                                                  u"/endif$b",
+                                                  u"erase",
+                                                  u"a=msg",
+                                                  u"c=/elseall",
+                                                  u"b=/endif",
+                                                  u"if/($a>2)$b",
+                                                  u"/elseif($c=5)$a",
+                                                  u"inputbox(a,q,t)",
+                                                  u"inputbox(b,q,t)"};
+    switch (pick(16)) {
+      case 0:
+      case 1:
+      case 2:
+        return variable() + kOperators[pick(4)] + value();
+      case 3:
+      case 4:
+        return variable() + u"=" + value();
+      case 5:
+      case 6:
+        return u"if/" + condition();
+      case 7:
+        return u"/elseif" + condition();
+      case 8:
+      case 9:
+        return u"/elseall";
+      case 10:
+      case 11:
+        return u"/endif";
+      case 12:
+      case 13:
+        return Text(kOthers[pick(std::size(kOthers))]);
+      default:
+        return variable() + kOperators[pick(2)] + from(kConstants);
+    }
+  }
+
+  std::mt19937 m_random;
+};
+
+TEST(FastPaths, LoopBodiesReplayAsTheirLinesRun) {
+  ReplayMaker maker(20250611);
+  int stopped = 0;
+  for (int round = 0; round < 3000; ++round) {
+    Text program = maker.program();
+    const bool runtime = maker.pick(5) == 0;
+    const int mode = maker.pick(3);
+    const bool watch = maker.pick(3) == 0;
+    std::deque<Answer> answers;
+    for (int i = 0; i < 4; ++i) answers.push_back(maker.pick(3) == 0 ? Answer::Yes : Answer::No);
+    // Answers that bring keywords and markers into the lines that refer to them.
+    static const Text kAnswers[] = {u"msg", u"/endif", u"/elseall", u"5", u"-3", u"x"};
+    std::deque<std::optional<Text>> inputs;
+    for (int i = 0; i < 6; ++i) inputs.push_back(kAnswers[maker.pick(std::size(kAnswers))]);
+    if (runtime) {
+      const std::optional<Text> decoded = built(program);
+      if (!decoded) continue;
+      program = *decoded;
+    }
+    const Outcome fast = runOnce(program, true, runtime, mode, watch, answers, inputs);
+    const Outcome text = runOnce(program, false, runtime, mode, watch, answers, inputs);
+    ASSERT_EQ(fast.seen, text.seen) << "mode " << mode << (runtime ? " runtime" : " editor")
+                                    << (watch ? " watched" : "") << "\n"
+                                    << toUtf8(program);
+    stopped += fast.seen.back().find(u"outcome 1") != Text::npos;
+  }
+  EXPECT_GT(stopped, 300);
 }
 
 }  // namespace
