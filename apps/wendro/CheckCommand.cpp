@@ -14,19 +14,22 @@ namespace {
 
 constexpr const char* kCheckUsage = "usage: wendro check PROGRAM.prg\n";
 
-int usage(const std::string& problem) {
-  std::fprintf(stderr, "wendro: %s\n", problem.c_str());
-  std::fputs(kCheckUsage, stderr);
-  return 2;
+// What is wrong with the arguments, if anything.
+std::string argumentProblem(int argc, char** argv) {
+  if (argc < 3) return "no program file given";
+  if (argc > 3) return "only one program file can be checked";
+  if (std::string(argv[2]).rfind("--", 0) == 0) return std::string("unknown option ") + argv[2];
+  return std::string();
 }
 
 }  // namespace
 
 int checkCommand(int argc, char** argv) {
-  if (argc < 3) return usage("no program file given");
-  if (argc > 3) return usage("only one program file can be checked");
+  if (const std::string problem = argumentProblem(argc, argv); !problem.empty()) {
+    std::fprintf(stderr, "wendro: %s\n%s", problem.c_str(), kCheckUsage);
+    return 2;
+  }
   const std::string program = argv[2];
-  if (program.rfind("--", 0) == 0) return usage("unknown option " + program);
   std::string unreadable;
   const auto text = readProgramFile(program, unreadable);
   if (!text) {
