@@ -1,6 +1,7 @@
 // The stage: the frameless full-screen window that programs draw on.
 #include "host/qt/StageWindow.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -328,6 +329,12 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 // A double click sets the window clicked, as a click does.
 void StageWindow::mouseDoubleClickEvent(QMouseEvent*) { m_relay.clicked(WindowId::Stage); }
+
+void StageWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hideStage();
+  m_relay.windowClosed();
+}
 
 void StageWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

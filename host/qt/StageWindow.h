@@ -75,6 +75,8 @@ class StageWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Closed by the window manager: hidden, and the run asked to stop.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The picture that drawing goes to now; null when drawing is lost (a

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "host/qt/QtDialogs.h"
 #include "host/qt/QtText.h"
@@ -17,6 +18,7 @@ using namespace wendro;
 Q_DECLARE_METATYPE(wendro::Buttons)
 Q_DECLARE_METATYPE(wendro::Icon)
 Q_DECLARE_METATYPE(wendro::Answer)
+Q_DECLARE_METATYPE(std::optional<wendro::Answer>)
 
 namespace {
 
@@ -38,6 +40,8 @@ class DialogsTest : public QObject {
  private slots:
   void messageBoxShowsItsButtonsAndAnswers_data();
   void messageBoxShowsItsButtonsAndAnswers();
+  void escapeAndCloseAnswerOnlyWhereABoxCanDecline_data();
+  void escapeAndCloseAnswerOnlyWhereABoxCanDecline();
   void lineBreaksAreShownAsLineBreaks();
   void inputBoxReturnsTheTextTyped();
   void cancelledInputBoxReturnsNothing();
@@ -88,6 +92,48 @@ void DialogsTest::messageBoxShowsItsButtonsAndAnswers() {
   QtDialogs dialogs;
   QCOMPARE(dialogs.messageBox(u"Body", u"Title", buttons, icon, defaultButton), answer);
   QVERIFY(inspected);
+}
+
+void DialogsTest::escapeAndCloseAnswerOnlyWhereABoxCanDecline_data() {
+  QTest::addColumn<Buttons>("buttons");
+  QTest::addColumn<bool>("byEscape");
+  QTest::addColumn<std::optional<Answer>>("answer");
+  for (const bool byEscape : {true, false}) {
+    const char* way = byEscape ? "Esc" : "close";
+    QTest::addRow("ok, %s", way) << Buttons::Ok << byEscape << std::optional(Answer::Ok);
+    QTest::addRow("yes no, %s", way) << Buttons::YesNo << byEscape << std::optional<Answer>();
+    QTest::addRow("yes no cancel, %s", way)
+        << Buttons::YesNoCancel << byEscape << std::optional(Answer::Cancel);
+  }
+}
+
+// Esc and the window's close (the window manager's close box, Alt+F4) choose the only button
+// or Cancel; a question of Yes and No stays open until one of them is chosen.
+void DialogsTest::escapeAndCloseAnswerOnlyWhereABoxCanDecline() {
+  QFETCH(Buttons, buttons);
+  QFETCH(bool, byEscape);
+  QFETCH(std::optional<Answer>, answer);
+  bool stayedOpen = false;
+  bool closeOffered = true;
+  whenOpen<QMessageBox>([&](QMessageBox& box) {
+    closeOffered = box.windowFlags().testFlag(Qt::WindowCloseButtonHint) ||
+                   !box.windowFlags().testFlag(Qt::CustomizeWindowHint);
+    if (byEscape) {
+      QTest::keyClick(&box, Qt::Key_Escape);
+    } else {
+      box.close();
+    }
+    // The box itself, which has gone when Esc or the close answered it.
+    QTimer::singleShot(0, &box, [&] {
+      stayedOpen = box.isVisible();
+      box.button(QMessageBox::Yes)->click();
+    });
+  });
+  QtDialogs dialogs;
+  const Answer given = dialogs.messageBox(u"Body", u"Title", buttons, Icon::None, Answer::Yes);
+  QCOMPARE(given, answer.value_or(Answer::Yes));
+  QCOMPARE(stayedOpen, !answer.has_value());
+  QCOMPARE(closeOffered, answer.has_value());
 }
 
 void DialogsTest::lineBreaksAreShownAsLineBreaks() {

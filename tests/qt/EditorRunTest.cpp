@@ -2,6 +2,7 @@
 // command line, font and colours, and the commands a headless editor reads.
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "EditorFixture.h"
 #include "editor/EditorTexts.h"
 #include "editor/InputCommands.h"
+#include "editor/LogoWindows.h"
 #include "editor/Printout.h"
 
 using namespace wendro;
@@ -77,7 +79,9 @@ class EditorRunTest : public QObject {
   void statusWindowBetweenRuns();
   void printsToAPdfFile();
   void withoutAPrinterOffersAPdfFile();
-  void versionWindowDisablesTheEditorUntilOk();
+  void versionWindowDisablesTheEditorUntilClosed_data();
+  void versionWindowDisablesTheEditorUntilClosed();
+  void splashClosedGoesOnAtOnce();
   void commandLineSetting();
   void fontDialogAndColours();
   void makeExeWithoutAPathAsksToSaveFirst();
@@ -497,18 +501,57 @@ void EditorRunTest::withoutAPrinterOffersAPdfFile() {
   QCOMPARE(f.fileDialogs.requests.size(), size_t{1});
 }
 
-void EditorRunTest::versionWindowDisablesTheEditorUntilOk() {
+void EditorRunTest::versionWindowDisablesTheEditorUntilClosed_data() {
+  QTest::addColumn<QString>("way");
+  QTest::addRow("OK clicked") << QStringLiteral("click");
+  QTest::addRow("Enter") << QStringLiteral("enter");
+  QTest::addRow("closed by the window manager") << QStringLiteral("close");
+}
+
+// OK is the window's only button, but the window manager closes any window: however it is
+// closed, the editor is enabled again. The window takes the focus, so Enter presses OK.
+void EditorRunTest::versionWindowDisablesTheEditorUntilClosed() {
+  QFETCH(QString, way);
   EditorFixture f;
   f.trigger("Version");
   QVERIFY(!f.editor->isEnabled());
-  QWidget* version = nullptr;
+  QPointer<QWidget> version;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->objectName() == QStringLiteral("Ver") && window->isVisible()) version = window;
   }
   QVERIFY(version);
   QCOMPARE(version->windowTitle(), QStringLiteral("Wendro のﾊﾞｰｼﾞｮﾝ情報"));
-  version->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  auto* ok = version->findChild<QPushButton*>(QStringLiteral("Command1"));
+  if (way == QStringLiteral("click")) {
+    ok->click();
+  } else if (way == QStringLiteral("enter")) {
+    QTRY_VERIFY(version->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  } else {
+    version->close();
+  }
   QVERIFY(f.editor->isEnabled());
+  QTRY_VERIFY(!version);
+}
+
+// The splash has no close box either: closed by the window manager, it gives way to the editor
+// at once, as its timer would, and only once.
+void EditorRunTest::splashClosedGoesOnAtOnce() {
+  int painted = 0;
+  int elapsed = 0;
+  std::unique_ptr<OpeningLogo> splash;
+  splash = std::make_unique<OpeningLogo>([&] { ++painted; },
+                                         [&] {
+                                           ++elapsed;
+                                           splash->close();
+                                         });
+  splash->show();
+  QTRY_COMPARE(painted, 1);
+  QCOMPARE(elapsed, 0);
+  splash->close();
+  QCOMPARE(elapsed, 1);
+  QVERIFY(!splash->isVisible());
 }
 
 void EditorRunTest::commandLineSetting() {
