@@ -14,6 +14,7 @@
 #include "editor/Printout.h"
 #include "editor/ProgramFiles.h"
 #include "engine/Messages.h"
+#include "host/qt/QtFileDialogs.h"
 #include "host/qt/QtText.h"
 #include "host/qt/ScreenMeasures.h"
 
@@ -285,8 +286,10 @@ void EditorWindow::SetCommandLine() {
   m_engine.state().CommandLineText = answer.value_or(Text());
 }
 
+// The dialog opens on the font EDIT has.
 void EditorWindow::SetFont() {
-  if (const std::optional<FontChoice> choice = m_fileDialogs.chooseFont()) {
+  if (const std::optional<FontChoice> choice =
+          m_fileDialogs.chooseFont(fontChoiceOf(m_edit->font()))) {
     m_edit->setChosenFont(*choice);
   }
 }

@@ -26,8 +26,11 @@ class GuiParts {
   virtual Windows& windows() = 0;
   virtual Dialogs& dialogs() = 0;
   virtual FileDialogs& fileDialogs() = 0;
-  // Paints at once what was drawn on the stage and still waits for its repaint.
+  // Brings the screen up to date before the run waits: what was drawn on the stage and still
+  // waits for its repaint, and every window shown.
   virtual void paintPending() = 0;
+  // Sleeps, the windows painted meanwhile; the user's input is taken in as the sleep ends.
+  virtual void sleepShowing(int milliseconds) = 0;
   // Writes what the stage shows as a PNG file when a stage exists; false when it cannot be
   // written.
   virtual bool saveStagePng(const std::string& path) = 0;

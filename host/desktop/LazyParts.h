@@ -124,8 +124,8 @@ class LazyFileDialogs : public FileDialogs {
   std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) override {
     return m_gui.parts().fileDialogs().chooseFile(kind, filter, selected);
   }
-  std::optional<FontChoice> chooseFont() override {
-    return m_gui.parts().fileDialogs().chooseFont();
+  std::optional<FontChoice> chooseFont(const FontChoice& shown) override {
+    return m_gui.parts().fileDialogs().chooseFont(shown);
   }
 
  private:

@@ -14,9 +14,13 @@ class PaintingClock : public Clock {
  public:
   PaintingClock(Clock& inner, GuiLoader& gui) : m_inner(inner), m_gui(gui) {}
   LocalTime now() override { return m_inner.now(); }
+  // With the windowed part open, the windows are kept on the screen while the run sleeps.
   void sleepMilliseconds(int milliseconds) override {
-    m_gui.paintPending();
-    m_inner.sleepMilliseconds(milliseconds);
+    if (m_gui.isOpen()) {
+      m_gui.parts().sleepShowing(milliseconds);
+    } else {
+      m_inner.sleepMilliseconds(milliseconds);
+    }
   }
   float nextRandom() override { return m_inner.nextRandom(); }
   void reseedRandom() override { m_inner.reseedRandom(); }

@@ -120,7 +120,9 @@ class LoggingFileDialogs : public FileDialogs {
  public:
   LoggingFileDialogs(FileDialogs& inner, EventLog& log) : m_inner(inner), m_log(log) {}
   std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) override;
-  std::optional<FontChoice> chooseFont() override { return m_inner.chooseFont(); }
+  std::optional<FontChoice> chooseFont(const FontChoice& shown) override {
+    return m_inner.chooseFont(shown);
+  }
 
  private:
   FileDialogs& m_inner;

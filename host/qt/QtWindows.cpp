@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "host/qt/PictureFile.h"
@@ -11,6 +12,7 @@
 #include "host/qt/Pixels.h"
 #include "host/qt/QtText.h"
 #include "host/qt/ScreenMeasures.h"
+#include "host/qt/ScreenUpToDate.h"
 #include "host/qt/StageWindow.h"
 #include "host/qt/TextWindow.h"
 
@@ -60,7 +62,16 @@ void QtWindows::processEvents() {
 }
 
 void QtWindows::paintPending() {
-  if (m_stage) m_stage->paintPending();
+  if (m_stage) m_stage->repaintNow();
+  bringScreenUpToDate();
+}
+
+void QtWindows::sleepShowing(int milliseconds) {
+  const QDeadlineTimer end(std::max(milliseconds, 0));
+  paintPending();
+  keepScreenUpToDate(end);
+  // A key pressed or a click made during the sleep (Esc on the stage) acts now.
+  processEvents();
 }
 
 void QtWindows::waitForClick(WindowId awaited) {

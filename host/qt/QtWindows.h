@@ -68,9 +68,14 @@ class QtWindows : public Windows {
   void clearSlot(int slot) override;
   void clearAllSlots() override;
 
-  // Paints at once what was drawn on the stage and is still waiting for its
-  // repaint: before the run waits without handling events.
+  // Brings the screen up to date before the run waits without handling the
+  // user's input: what was drawn on the stage and still waits for its
+  // repaint is painted, and every window shown reaches the screen.
   void paintPending();
+  // Sleeps [milliseconds] with the screen brought up to date and kept so:
+  // the windows are repainted and the window system answered meanwhile, but
+  // the user's keys and clicks are taken in only as the sleep ends.
+  void sleepShowing(int milliseconds);
 
   // Writes what the stage shows as a PNG file; false when no stage exists or
   // the file cannot be written.

@@ -171,12 +171,8 @@ void StageWindow::repaintAll() {
   m_pacing.dueNow();
 }
 
-void StageWindow::paintPending() {
-  if (!isVisible()) return;
-  repaintPending();
-  // Handles the repaints asked for, and hands the picture to the window
-  // system; the user's clicks and keys stay queued for the run's next yield.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+void StageWindow::repaintNow() {
+  if (isVisible()) repaintPending();
 }
 
 void StageWindow::drawLine(PointF from, PointF to, QColor colour) {

@@ -42,9 +42,9 @@ class StageWindow : public QWidget {
   void showInFront();
   void hideStage();
 
-  // Paints at once what was drawn since the last repaint, for the moments
-  // when the run is about to wait without handling events.
-  void paintPending();
+  // Asks at once for the repaint of what was drawn since the last one, rather
+  // than when its frame is over: the run is about to wait.
+  void repaintNow();
   // Asks for the repaint of what was drawn when its frame is over: at a yield, which
   // may come before the frame's timer is handled.
   void repaintWhenDue();

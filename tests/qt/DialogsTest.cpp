@@ -2,6 +2,7 @@
 // breaks and the answers.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,7 +11,9 @@
 #include <functional>
 #include <optional>
 
+#include "host/qt/Fonts.h"
 #include "host/qt/QtDialogs.h"
+#include "host/qt/QtFileDialogs.h"
 #include "host/qt/QtText.h"
 
 using namespace wendro;
@@ -45,6 +48,7 @@ class DialogsTest : public QObject {
   void lineBreaksAreShownAsLineBreaks();
   void inputBoxReturnsTheTextTyped();
   void cancelledInputBoxReturnsNothing();
+  void fontDialogOpensOnTheFontShown();
 };
 
 void DialogsTest::messageBoxShowsItsButtonsAndAnswers_data() {
@@ -174,6 +178,29 @@ void DialogsTest::cancelledInputBoxReturnsNothing() {
   });
   QtDialogs dialogs;
   QVERIFY(!dialogs.inputBox(u"Name?", u"Input", u"").has_value());
+}
+
+// The dialog opens on the font it is shown, as the family installed for its name, so that OK
+// alone gives back that very font, under its own name.
+void DialogsTest::fontDialogOpensOnTheFontShown() {
+  registerFontSubstitutions();
+  QFont offered;
+  whenOpen<QFontDialog>([&](QFontDialog& dialog) {
+    offered = dialog.currentFont();
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  FontChoice shown;
+  shown.name = u"ＭＳ ゴシック";
+  shown.points = 12;
+  QtFileDialogs dialogs;
+  const std::optional<FontChoice> chosen = dialogs.chooseFont(shown);
+  QCOMPARE(offered.family(), QStringLiteral("IPAGothic"));
+  QCOMPARE(offered.pointSizeF(), 12.0);
+  QVERIFY(!offered.bold() && !offered.italic());
+  QVERIFY(chosen.has_value());
+  QCOMPARE(toQString(chosen->name), QStringLiteral("ＭＳ ゴシック"));
+  QCOMPARE(chosen->points, 12.0);
+  QVERIFY(!chosen->bold && !chosen->italic && !chosen->underline && !chosen->strikeOut);
 }
 
 QTEST_MAIN(DialogsTest)

@@ -69,7 +69,7 @@ class EditorRunTest : public QObject {
   void editingDuringARunDoesNotChangeIt();
   void errorModeEntries();
   void firstStartWithAnEmptyStore();
-  void maximisedCloseKeepsTheNormalSize();
+  void maximisedCloseKeepsTheNormalPlace();
   void storedErrorModeOutOfRange();
   void unreadableValuesGiveTheDefaults();
   void positionOffEveryScreenOpensOnThePrimaryOne();
@@ -324,22 +324,32 @@ void EditorRunTest::firstStartWithAnEmptyStore() {
   for (const auto& w : written) QCOMPARE(storeValue(folder, w.key), QString::fromUtf8(w.value));
 }
 
-void EditorRunTest::maximisedCloseKeepsTheNormalSize() {
-  writeStore(m_settings.path(), {{"FormXSize", "9000"}, {"FormYSize", "4500"}});
+// The place kept is the normal frame's: closed maximised, the window keeps the position and
+// size it goes back to, and is put there whole at the next start.
+void EditorRunTest::maximisedCloseKeepsTheNormalPlace() {
+  writeStore(
+      m_settings.path(),
+      {{"FormXPos", "3000"}, {"FormYPos", "1500"}, {"FormXSize", "9000"}, {"FormYSize", "4500"}});
   {
     EditorFixture f;
-    QCOMPARE(f.editor->frameGeometry().size(), QSize(600, 300));
+    QCOMPARE(f.editor->frameGeometry(), QRect(200, 100, 600, 300));
     f.editor->showMaximized();
     QTRY_VERIFY(f.editor->isMaximized());
     f.editor->close();
   }
-  QCOMPARE(storeValue(m_settings.path(), "Windowstate"), QStringLiteral("2"));
-  QCOMPARE(storeValue(m_settings.path(), "FormXSize"), QStringLiteral("9000"));
-  QCOMPARE(storeValue(m_settings.path(), "FormYSize"), QStringLiteral("4500"));
+  const struct {
+    const char* key;
+    const char* value;
+  } kept[] = {{"Windowstate", "2"},
+              {"FormXPos", "3000"},
+              {"FormYPos", "1500"},
+              {"FormXSize", "9000"},
+              {"FormYSize", "4500"}};
+  for (const auto& k : kept) QCOMPARE(storeValue(m_settings.path(), k.key), QLatin1String(k.value));
   EditorFixture again;
   QVERIFY(again.editor->isMaximized());
-  const QSize frame = again.editor->frameGeometry().size() - again.editor->geometry().size();
-  QCOMPARE(again.editor->normalGeometry().size() + frame, QSize(600, 300));
+  again.editor->showNormal();
+  QTRY_COMPARE(again.editor->frameGeometry(), QRect(200, 100, 600, 300));
 }
 
 void EditorRunTest::storedErrorModeOutOfRange() {
@@ -570,6 +580,10 @@ void EditorRunTest::fontDialogAndColours() {
   const QFont before = f.editor->edit().font();
   f.trigger("SETFONT");  // cancelled
   QCOMPARE(f.editor->edit().font(), before);
+  // The dialog opens on the font of EDIT.
+  QCOMPARE(f.fileDialogs.shownFonts.size(), size_t{1});
+  QCOMPARE(toQString(f.fileDialogs.shownFonts[0].name), QStringLiteral("ＭＳ ゴシック"));
+  QCOMPARE(f.fileDialogs.shownFonts[0].points, 12.0);
   f.fileDialogs.font = FontChoice{u"IPAGothic", 20, true, false, true, true, Rgb{255, 0, 0}};
   f.trigger("SETFONT");
   const QFont chosen = f.editor->edit().font();

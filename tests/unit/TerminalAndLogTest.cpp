@@ -129,7 +129,9 @@ TEST(TerminalFileDialogs, ReadAPathAsOneLineAndCancelOnAnEmptyOneOrTheEnd) {
   EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Save, u"f|*.*|", 1), std::nullopt);
   EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Save, u"f|*.*|", 1), std::optional<Text>(u"/x"));
   EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Open, u"f|*.*|", 1), std::nullopt);
-  EXPECT_EQ(dialogs.chooseFont(), std::nullopt);
+  FontChoice shown;
+  shown.name = u"IPAGothic";
+  EXPECT_EQ(dialogs.chooseFont(shown), std::nullopt);
   std::fclose(in);
   std::fclose(out);
 }
@@ -142,7 +144,7 @@ class ListedFileDialogs : public FileDialogs {
     answers.erase(answers.begin());
     return answer;
   }
-  std::optional<FontChoice> chooseFont() override { return std::nullopt; }
+  std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
   std::vector<std::optional<Text>> answers;
 };
 

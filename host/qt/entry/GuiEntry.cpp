@@ -84,6 +84,7 @@ class QtGui : public GuiParts {
   Dialogs& dialogs() override { return m_dialogs; }
   FileDialogs& fileDialogs() override { return m_fileDialogs; }
   void paintPending() override { m_windows.paintPending(); }
+  void sleepShowing(int milliseconds) override { m_windows.sleepShowing(milliseconds); }
   bool saveStagePng(const std::string& path) override {
     return !m_windows.stageWindow() || m_windows.saveStagePng(path);
   }
