@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QString>
-#include <algorithm>
+#include <QThread>
 #include <cmath>
 
 #include "host/qt/PictureFile.h"
@@ -61,13 +61,26 @@ void QtWindows::processEvents() {
   m_pacing.processed();
 }
 
+bool QtWindows::outputShown() const {
+  return isVisible(WindowId::Stage) || isVisible(WindowId::TextWindow) ||
+         isVisible(WindowId::Picture);
+}
+
+// With no output window shown there is nothing of the run's to bring to the screen, and a
+// pause is the plain sleep it always was.
 void QtWindows::paintPending() {
+  if (!outputShown()) return;
   if (m_stage) m_stage->repaintNow();
   bringScreenUpToDate();
 }
 
 void QtWindows::sleepShowing(int milliseconds) {
-  const QDeadlineTimer end(std::max(milliseconds, 0));
+  if (milliseconds <= 0) return;
+  if (!outputShown()) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    return;
+  }
+  const QDeadlineTimer end(milliseconds);
   paintPending();
   keepScreenUpToDate(end);
   // A key pressed or a click made during the sleep (Esc on the stage) acts now.

@@ -93,6 +93,8 @@ class QtWindows : public Windows {
   QWidget& widget(WindowId window);
   QWidget* existing(WindowId window) const;
   QImage& slot(int number);
+  // Whether the stage, the text or the picture window is shown.
+  bool outputShown() const;
   // Processes every pending event.
   void processEvents();
 

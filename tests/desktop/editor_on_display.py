@@ -11,9 +11,9 @@ is installed) and drives it as a user does.
          the window manager's close leave the question of saving open, Enter saves
   version  opens the version window through the accessibility interface: Enter closes it,
          and so does the window manager; the editor then runs a program again
-  wait   runs a program that draws on the stage and pauses: a picture of the screen taken
-         during the pause shows the stage and its text; Esc pressed during the pause stops
-         the run right after it
+  wait   runs a program that draws on the stage and pauses, the window manager held back
+         as the run starts: a picture of the screen taken during the pause shows the stage
+         and its text; Esc pressed during the pause stops the run right after it
   place  starts the editor ten times with a file and ten times without: each frame stands
          at the saved place with the saved size; closed maximised, the editor keeps its
          normal place, and opens maximised over it at the next start
@@ -23,10 +23,12 @@ file (the build's own when there is one, else an empty stand-in) and the program
 wait takes its pictures with tools/grab_screen, built as GRAB.
 Usage: editor_on_display.py WENDROED CASE [GRAB]
 """
+import contextlib
 import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -73,6 +75,18 @@ class Display:
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
                               text=True).stdout.split()
+
+    @contextlib.contextmanager
+    def manager_held(self):
+        """The window manager stopped for the time of the block, as a busy one is slow to
+        answer."""
+        if self.manager:
+            self.manager.send_signal(signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            if self.manager:
+                self.manager.send_signal(signal.SIGCONT)
 
     def close(self):
         for process in (self.manager, self.server):
@@ -460,21 +474,25 @@ def case_wait(display, editor, tmp, tool):
     try:
         window = editor_window(display, process)
         # F5 pressed before the window takes the keyboard is lost: pressed again when the
-        # editor has not been minimised for the run within a few seconds.
+        # editor has not been minimised for the run within a few seconds. The window manager
+        # is held back as the run starts, so that the stage reaches the screen only after the
+        # program has come to its pause.
         deadline = time.monotonic() + TIMEOUT
         while not iconic(display, window):
             assert time.monotonic() < deadline, "the run does not start"
             display.xdotool("windowactivate", "--sync", window)
-            display.xdotool("key", "--window", window, "F5")
+            with display.manager_held():
+                display.xdotool("key", "--window", window, "F5")
+                time.sleep(0.3)
             for _ in range(30):
                 if iconic(display, window):
                     break
                 time.sleep(0.1)
-        # The whole pause of five seconds lies ahead: the screen shows the stage during it.
+        # The pause of five seconds has begun: the screen shows the stage well before its end.
         after_pause = "^t$"
+        seen_by = time.monotonic() + 3
         while not stage_seen(grab(display, tool, tmp)):
-            assert not visible(display, process, after_pause), "the stage was not seen"
-            assert time.monotonic() < deadline, "the stage is not seen"
+            assert time.monotonic() < seen_by, "the stage was not seen during the pause"
         # Esc on the stage during the pause acts as the pause ends: the run stops there, and
         # the end message follows without the program's box.
         stage = wait_for(lambda: [w for w in visible(display, process, ".*")

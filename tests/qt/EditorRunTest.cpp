@@ -74,6 +74,8 @@ class EditorRunTest : public QObject {
   void unreadableValuesGiveTheDefaults();
   void positionOffEveryScreenOpensOnThePrimaryOne();
   void fontAndOptionsSurviveARestart();
+  void settingsAtTheirBoundsSurviveARestart_data();
+  void settingsAtTheirBoundsSurviveARestart();
   void statusText();
   void statusWindowDuringARun();
   void statusWindowBetweenRuns();
@@ -410,6 +412,98 @@ void EditorRunTest::fontAndOptionsSurviveARestart() {
   QVERIFY(!again.editor->action("Formin")->isChecked());
   QVERIFY(again.editor->action("Errorneglect")->isChecked());
   QCOMPARE(again.editor->frameGeometry().x(), 33);
+}
+
+void EditorRunTest::settingsAtTheirBoundsSurviveARestart_data() {
+  QTest::addColumn<QStringList>("stored");   // KEY=VALUE, as the store holds them
+  QTest::addColumn<QStringList>("written");  // what the store holds after each close
+  QTest::addColumn<QPoint>("frameAt");       // where the normal frame stands
+  QTest::addColumn<int>("state");            // 0 normal, 1 minimised, 2 maximised
+  QTest::addColumn<QString>("face");
+  QTest::addColumn<double>("points");
+  QTest::addColumn<bool>("options");  // Endmessage and Formin
+  QTest::addColumn<int>("errorMode");
+  QTest::addColumn<QStringList>("errorEntries");  // the error-mode entry checked, each start
+  const QStringList lowest = {
+      "FormXPos=0",         "FormYPos=0", "FormXSize=15", "FormYSize=15", "Windowstate=0",
+      "Fontface=IPAGothic", "Fontsize=1", "Endmes=False", "Formin=False", "Errmes=0"};
+  QTest::addRow("lowest") << lowest << lowest << QPoint(0, 0) << 0 << "IPAGothic" << 1.0 << false
+                          << 0 << QStringList{"Errormessage", "Errormessage"};
+  // The frame's last pixel still on the screen.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QPoint last = screen.bottomRight();
+  const QStringList highest = {QStringLiteral("FormXPos=%1").arg(last.x() * 15),
+                               QStringLiteral("FormYPos=%1").arg(last.y() * 15),
+                               "FormXSize=9000",
+                               "FormYSize=4500",
+                               "Windowstate=2",
+                               "Fontface=ＭＳ ゴシック",
+                               "Fontsize=2048",
+                               "Endmes=True",
+                               "Formin=True",
+                               "Errmes=2"};
+  QTest::addRow("highest") << highest << highest << last << 2 << "ＭＳ ゴシック" << 2048.0 << true
+                           << 2 << QStringList{"Errorstop", "Errorstop"};
+  const QStringList ignoring = {"Errmes=1", "Windowstate=1"};
+  QTest::addRow("errors ignored, minimised")
+      << ignoring << ignoring << QPoint(13, 7) << 1 << "ＭＳ ゴシック" << 12.0 << true << 1
+      << QStringList{"Errorneglect", "Errorneglect"};
+  // The highest value the key holds is no error mode: it changes nothing, so the error mode
+  // stays 0 and is what is written; the next start has that mode, 0.
+  QTest::addRow("highest error number")
+      << QStringList{"Errmes=255"} << QStringList{"Errmes=0"} << QPoint(13, 7) << 0
+      << "ＭＳ ゴシック" << 12.0 << true << 0 << QStringList{"Errorstop", "Errormessage"};
+  // The farthest positions the keys hold lie on no screen: the default position stands for
+  // them, and is what is kept.
+  QTest::addRow("farthest positions")
+      << QStringList{"FormXPos=-491505", "FormYPos=491505"}
+      << QStringList{"FormXPos=200", "FormYPos=100"} << QPoint(13, 7) << 0 << "ＭＳ ゴシック"
+      << 12.0 << true << 2 << QStringList{"Errorstop", "Errorstop"};
+}
+
+// Each key at its bounds is in force once the editor has started, is written back, and is in
+// force again when the editor starts over the same store.
+void EditorRunTest::settingsAtTheirBoundsSurviveARestart() {
+  QFETCH(QStringList, stored);
+  QFETCH(QStringList, written);
+  QFETCH(QPoint, frameAt);
+  QFETCH(int, state);
+  QFETCH(QString, face);
+  QFETCH(double, points);
+  QFETCH(bool, options);
+  QFETCH(int, errorMode);
+  QFETCH(QStringList, errorEntries);
+  QFile::remove(settingsFile(m_settings.path()));
+  {
+    QSettings store(settingsFile(m_settings.path()), QSettings::IniFormat);
+    for (const QString& entry : stored) {
+      store.setValue(QStringLiteral("Settings/") + entry.section(QLatin1Char('='), 0, 0),
+                     entry.section(QLatin1Char('='), 1));
+    }
+  }
+  for (const QString& errorEntry : errorEntries) {
+    EditorFixture f;
+    EditorWindow& editor = *f.editor;
+    const int shownState = editor.isMinimized() ? 1 : editor.isMaximized() ? 2 : 0;
+    QCOMPARE(shownState, state);
+    const QRect inside = state == 0 ? editor.geometry() : editor.normalGeometry();
+    const QPoint frameOffset = editor.geometry().topLeft() - editor.frameGeometry().topLeft();
+    QCOMPARE(inside.topLeft() - frameOffset, frameAt);
+    QCOMPARE(editor.edit().font().family(), face);
+    QCOMPARE(editor.edit().font().pointSizeF(), points);
+    QCOMPARE(editor.action("Endmessage")->isChecked(), options);
+    QCOMPARE(editor.action("Formin")->isChecked(), options);
+    QCOMPARE(int(editor.engine().state().ErrorMode), errorMode);
+    for (const char* entry : {"Errormessage", "Errorneglect", "Errorstop"}) {
+      QCOMPARE(editor.action(entry)->isChecked(), errorEntry == QLatin1String(entry));
+    }
+    editor.close();
+    QVERIFY(f.ended);
+    for (const QString& entry : written) {
+      QCOMPARE(storeValue(m_settings.path(), qPrintable(entry.section(QLatin1Char('='), 0, 0))),
+               entry.section(QLatin1Char('='), 1));
+    }
+  }
 }
 
 void EditorRunTest::statusText() {
