@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <array>
+#include <bitset>
 #include <memory>
 #include <string>
 
@@ -100,6 +101,10 @@ class QtWindows : public Windows {
 
   EventRelay m_relay;
   EventPacing m_pacing;
+  // The windows shown, or their state changed, since the screen was last brought up to date,
+  // by their number less one.
+  std::bitset<3> m_shownSinceScreen;
+  static size_t shownIndex(WindowId window) { return static_cast<size_t>(window) - 1; }
   ClickSource* m_clickSource = nullptr;
   std::unique_ptr<StageWindow> m_stage;
   std::unique_ptr<TextWindow> m_text;

@@ -2,7 +2,7 @@
 #include "host/qt/ScreenUpToDate.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -29,9 +29,8 @@ void handOnHeldInput() {
   }
 }
 
-// Whether a window of the program is shown but not yet on the screen.
-bool windowOnTheWay() {
-  const QWidgetList windows = QApplication::topLevelWidgets();
+// Whether a window of [windows] is shown but not yet on the screen.
+bool windowOnTheWay(const QWidgetList& windows) {
   return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
     return window->isVisible() && !window->isMinimized() && window->windowHandle() &&
            !window->windowHandle()->isExposed();
@@ -40,10 +39,10 @@ bool windowOnTheWay() {
 
 }  // namespace
 
-void bringScreenUpToDate() {
+void bringScreenUpToDate(const QWidgetList& shown) {
   const QDeadlineTimer bound(kShowingMilliseconds);
   handleWindowSystemEvents();
-  while (windowOnTheWay() && !bound.hasExpired()) {
+  while (windowOnTheWay(shown) && !bound.hasExpired()) {
     QThread::msleep(1);
     handleWindowSystemEvents();
   }
