@@ -54,16 +54,21 @@ FontChoice fontChoiceOf(const QFont& font) {
   return choice;
 }
 
+QFont fontOf(const FontChoice& choice) {
+  QFont font(toQString(choice.name));
+  if (choice.points > 0) font.setPointSizeF(choice.points);
+  font.setBold(choice.bold);
+  font.setItalic(choice.italic);
+  font.setUnderline(choice.underline);
+  font.setStrikeOut(choice.strikeOut);
+  return font;
+}
+
 // The dialog lists the families that are installed: a name that stands for another (the
 // system's "ＭＳ ゴシック" for IPAGothic) is shown as the family it stands for, and given back
 // under its own name when that family is kept, so that OK alone changes nothing.
 std::optional<FontChoice> QtFileDialogs::chooseFont(const FontChoice& shown) {
-  QFont current(toQString(shown.name));
-  if (shown.points > 0) current.setPointSizeF(shown.points);
-  current.setBold(shown.bold);
-  current.setItalic(shown.italic);
-  current.setUnderline(shown.underline);
-  current.setStrikeOut(shown.strikeOut);
+  QFont current = fontOf(shown);
   const QString family = QFontInfo(current).family();
   current.setFamily(family);
   QFontDialog dialog;

@@ -14,8 +14,9 @@ class QtFileDialogs : public FileDialogs {
   std::optional<FontChoice> chooseFont(const FontChoice& shown) override;
 };
 
-// [font] as the font dialog gives it: name, size and effects.
+// [font] as the font dialog gives it: name, size and effects; and the font of [choice].
 FontChoice fontChoiceOf(const QFont& font);
+QFont fontOf(const FontChoice& choice);
 
 // The "name|pattern|" pairs of [filter] as Qt's name filters. Each shows its name as it
 // stands; "*.*" matches every file, as it does on the system's own platform.
