@@ -71,15 +71,7 @@ bool QtWindows::outputShown() const {
 void QtWindows::paintPending() {
   if (!outputShown()) return;
   if (m_stage) m_stage->repaintNow();
-  // Only the windows shown since the last time are waited for: one that a window manager
-  // keeps off the screen (on another desktop) holds up no pause after its first.
-  QWidgetList shown;
-  for (WindowId window : {WindowId::Stage, WindowId::Picture, WindowId::TextWindow}) {
-    QWidget* found = existing(window);
-    if (found && m_shownSinceScreen.test(shownIndex(window))) shown.append(found);
-  }
-  m_shownSinceScreen.reset();
-  bringScreenUpToDate(shown);
+  m_screen.bringUpToDate();
 }
 
 void QtWindows::sleepShowing(int milliseconds) {
@@ -90,7 +82,7 @@ void QtWindows::sleepShowing(int milliseconds) {
   }
   const QDeadlineTimer end(milliseconds);
   paintPending();
-  keepScreenUpToDate(end);
+  ScreenUpToDate::keepUpToDate(end);
   // A key pressed or a click made during the sleep (Esc on the stage) acts now.
   processEvents();
 }
@@ -182,7 +174,6 @@ bool QtWindows::isVisible(WindowId window) const {
 
 void QtWindows::show(WindowId window) {
   m_pacing.dueNow();
-  m_shownSinceScreen.set(shownIndex(window));
   switch (window) {
     case WindowId::Stage:
       stage().showInFront();
@@ -207,7 +198,6 @@ void QtWindows::hide(WindowId window) {
 
 void QtWindows::setWindowState(WindowId window, WindowState state) {
   m_pacing.dueNow();
-  m_shownSinceScreen.set(shownIndex(window));
   if (window == WindowId::Stage) {
     stage().setState(state);
     return;

@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <array>
-#include <bitset>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "host/Host.h"
 #include "host/qt/EventPacing.h"
 #include "host/qt/EventRelay.h"
+#include "host/qt/ScreenUpToDate.h"
 
 namespace wendro {
 
@@ -101,10 +101,9 @@ class QtWindows : public Windows {
 
   EventRelay m_relay;
   EventPacing m_pacing;
-  // The windows shown, or their state changed, since the screen was last brought up to date,
-  // by their number less one.
-  std::bitset<3> m_shownSinceScreen;
-  static size_t shownIndex(WindowId window) { return static_cast<size_t>(window) - 1; }
+  // Only the windows shown or changed since the last wait are waited for: one that a window
+  // manager keeps off the screen (on another desktop) holds up no pause after its first.
+  ScreenUpToDate m_screen;
   ClickSource* m_clickSource = nullptr;
   std::unique_ptr<StageWindow> m_stage;
   std::unique_ptr<TextWindow> m_text;
