@@ -26,6 +26,7 @@
 #include "engine/Numbers.h"
 #include "host/FileSystem.h"
 #include "host/Windows.h"
+#include "host/qt/QtFileDialogs.h"
 #include "host/qt/QtText.h"
 #include "host/qt/ScreenMeasures.h"
 
@@ -346,8 +347,10 @@ void EditorWindow::SetCommandLine() {
   m_engine.state().CommandLineText = answer.value_or(Text());
 }
 
+// The dialog opens on the font EDIT has.
 void EditorWindow::SetFont() {
-  if (const std::optional<FontChoice> choice = m_fileDialogs.chooseFont()) {
+  if (const std::optional<FontChoice> choice =
+          m_fileDialogs.chooseFont(fontChoiceOf(m_edit->font()))) {
     m_edit->setChosenFont(*choice);
   }
 }

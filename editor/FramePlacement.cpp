@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 #include "host/qt/ScreenMeasures.h"
 
@@ -20,6 +21,13 @@ bool onSomeScreen(const QRect& frame) {
   return false;
 }
 
+// What the frame adds around the inside of [window], as the window system tells it now;
+// nothing before the window manager has framed the window.
+QMargins frameOf(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
+}
+
 }  // namespace
 
 void FramePlacement::place(const EditorSettings& saved) {
@@ -27,7 +35,6 @@ void FramePlacement::place(const EditorSettings& saved) {
   s = saved;
   const double tx = twipsPerPixelX();
   const double ty = twipsPerPixelY();
-  const QSize frame = m_window.frameGeometry().size() - m_window.geometry().size();
   auto pixels = [](double twips, double perPixel) { return qRound(twips / perPixel); };
   QRect bounds(pixels(s.FormXPos, tx), pixels(s.FormYPos, ty), pixels(s.FormXSize, tx),
                pixels(s.FormYSize, ty));
@@ -40,42 +47,48 @@ void FramePlacement::place(const EditorSettings& saved) {
     s.FormYPos = primary.y() * ty + defaults.FormYPos;
     bounds.moveTo(pixels(s.FormXPos, tx), pixels(s.FormYPos, ty));
   }
-  placeFrame(bounds, frame);
+  m_wantedFrame = bounds;
+  const QMargins frame = frameOf(m_window);
+  putFrame(frame);
+  // A window manager tells the size of its frame only some time after the window was shown:
+  // a window placed before that would have its inside, not its frame, at the place, and its
+  // title bar above it. Until then it stands there for the moment, and the frame is put
+  // right once its size is known, whenever that is.
+  m_framePending = frame.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen");
+  if (!m_framePending) return;
+  m_frameChecks = kFrameChecks;
+  QTimer::singleShot(kFrameCheckMilliseconds, &m_window, [this] { checkFrame(); });
+}
+
+void FramePlacement::putFrame(const QMargins& frame) {
+  m_frame = frame;
+  QRect inside = m_wantedFrame.marginsRemoved(frame);
+  inside.setSize(inside.size().expandedTo(QSize(1, 1)));
+  m_window.setGeometry(inside);
+  m_placed = m_window.geometry();
+}
+
+void FramePlacement::checkFrame() {
+  const QMargins frame = frameOf(m_window);
+  if (frame.isNull() && --m_frameChecks > 0) {
+    QTimer::singleShot(kFrameCheckMilliseconds, &m_window, [this] { checkFrame(); });
+    return;
+  }
+  m_framePending = false;
+  if (!frame.isNull()) putFrame(frame);
+  applyState();
 }
 
 void FramePlacement::setState(int windowState) {
-  m_placed = m_window.geometry();
   constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
                                          Qt::WindowMaximized};
-  m_window.setWindowState(kStates[windowState]);
+  m_pendingState = kStates[windowState];
+  if (!m_framePending) applyState();
 }
 
-void FramePlacement::placeFrame(const QRect& outer, QSize frame) {
-  m_window.move(outer.topLeft());
-  m_window.resize((outer.size() - frame).expandedTo(QSize(1, 1)));
-  m_placed = m_window.geometry();
-  // A window manager tells the size of its frame only once the window is on the screen: a
-  // window placed before that would have its title bar above the place asked for. The frame
-  // is put right when its size is known.
-  if (frame.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
-    m_wantedFrame = outer;
-    m_frameChecks = kFrameChecks;
-    QTimer::singleShot(kFrameCheckMilliseconds, &m_window, [this] { correctFrame(); });
-  }
-}
-
-void FramePlacement::correctFrame() {
-  if (m_window.isMinimized() || m_window.isMaximized() || !m_window.windowHandle()) return;
-  const QMargins margins = m_window.windowHandle()->frameMargins();
-  if (margins.isNull()) {
-    if (--m_frameChecks > 0) {
-      QTimer::singleShot(kFrameCheckMilliseconds, &m_window, [this] { correctFrame(); });
-    }
-    return;
-  }
-  // Moved or sized by the user meanwhile: left where the user put it.
-  if (m_window.geometry() != m_placed) return;
-  placeFrame(m_wantedFrame, m_window.frameGeometry().size() - m_window.geometry().size());
+void FramePlacement::applyState() {
+  if (!m_pendingState) return;
+  m_window.setWindowState(*std::exchange(m_pendingState, std::nullopt));
 }
 
 void FramePlacement::takePlace(EditorSettings& s) const {
@@ -84,20 +97,18 @@ void FramePlacement::takePlace(EditorSettings& s) const {
   s.FormXSize = m_saved.FormXSize;
   s.FormYSize = m_saved.FormYSize;
   s.Windowstate = m_window.isMinimized() ? 1 : m_window.isMaximized() ? 2 : 0;
-  if (s.Windowstate == 0 && m_window.geometry() == m_placed) return;
+  // A maximised frame has other borders than a normal one: the normal frame is the inside
+  // it goes back to with the normal borders.
+  const bool normal = s.Windowstate == 0;
+  const QRect inside = normal ? m_window.geometry() : m_window.normalGeometry();
+  if (inside == m_placed) return;
+  const QRect outer = inside.marginsAdded(normal ? frameOf(m_window) : m_frame);
   const double tx = twipsPerPixelX();
   const double ty = twipsPerPixelY();
-  const QRect outer = m_window.frameGeometry();
   s.FormXPos = outer.x() * tx;
   s.FormYPos = outer.y() * ty;
-  if (s.Windowstate == 0) {
-    s.FormXSize = outer.width() * tx;
-    s.FormYSize = outer.height() * ty;
-  } else if (s.Windowstate == 1) {
-    const QSize frame = outer.size() - m_window.geometry().size();
-    s.FormXSize = (m_window.normalGeometry().width() + frame.width()) * tx;
-    s.FormYSize = (m_window.normalGeometry().height() + frame.height()) * ty;
-  }
+  s.FormXSize = outer.width() * tx;
+  s.FormYSize = outer.height() * ty;
 }
 
 }  // namespace wendro

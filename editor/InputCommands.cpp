@@ -28,6 +28,11 @@ void InputCommands::next() {
   // While a run is in progress its boxes and clicks read the input: the next command waits
   // for the run to end, as a user does.
   if (m_editor.engine().running()) {
+    // Input that has ended ends the editor, a run in progress first, as at any other time.
+    if (inputAtEnd(m_input)) {
+      closeEditor();
+      return;
+    }
     QTimer::singleShot(kWhileRunning, this, &InputCommands::next);
     return;
   }
@@ -36,11 +41,7 @@ void InputCommands::next() {
   const std::optional<std::string> line = readInputLine(m_input);
   if (!line) {
     std::fputs("\n", stdout);
-    m_editor.close();
-    if (m_editor.isVisible()) {
-      std::fputs("wendroed: input ended with unsaved text in the editor\n", stderr);
-      QCoreApplication::exit(1);
-    }
+    closeEditor();
     return;
   }
   const QString name = QString::fromStdString(*line).trimmed();
@@ -48,6 +49,21 @@ void InputCommands::next() {
     std::fprintf(stderr, "wendroed: no menu entry or button %s\n", line->c_str());
   }
   start();
+}
+
+void InputCommands::closeEditor() {
+  // The window would close only after the run, and refuse nothing until then: the run is
+  // stopped, and the window closed once it has ended.
+  if (m_editor.engine().running()) {
+    m_editor.StartRun();
+    QTimer::singleShot(kRunEndMilliseconds, this, &InputCommands::closeEditor);
+    return;
+  }
+  m_editor.close();
+  if (m_editor.isVisible()) {
+    std::fputs("wendroed: input ended with unsaved text in the editor\n", stderr);
+    QCoreApplication::exit(1);
+  }
 }
 
 bool InputCommands::carryOut(const QString& name) {

@@ -10,9 +10,10 @@ class EditorWindow;
 
 // Reads one line at a time while the editor is idle: the control name of a menu entry
 // ("RUN", "OVERWRITE", "end") chooses it, and the name of a button of an open window
-// ("Command1") clicks it. The end of input closes the editor window; when that close is
-// refused to keep unsaved text, the editor still ends, with status 1 and a word on standard
-// error, since no one is left to answer.
+// ("Command1") clicks it; a blank line is skipped. The end of input closes the editor window,
+// once a run in progress has been stopped as a second RUN stops it and has ended; when that
+// close is refused to keep unsaved text, the editor still ends, with status 1 and a word on
+// standard error, since no one is left to answer.
 class InputCommands : public QObject {
  public:
   InputCommands(EditorWindow& editor, std::FILE* input = stdin);
@@ -24,6 +25,11 @@ class InputCommands : public QObject {
   void next();
   // Carries out one command; false when it names nothing.
   bool carryOut(const QString& name);
+  // At the end of input.
+  void closeEditor();
+
+  // How often the end of a stopped run is looked for.
+  static constexpr int kRunEndMilliseconds = 10;
 
   EditorWindow& m_editor;
   std::FILE* m_input;

@@ -1,11 +1,13 @@
 // The splash OpeningLOGO and the version window Ver.
 #include "editor/LogoWindows.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 #include "editor/EditorTexts.h"
 #include "host/qt/QtText.h"
@@ -76,7 +78,8 @@ QIcon productIcon() {
 
 OpeningLogo::OpeningLogo(std::function<void()> firstPaint, std::function<void()> elapsed)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
-      m_firstPaint(std::move(firstPaint)) {
+      m_firstPaint(std::move(firstPaint)),
+      m_elapsed(std::move(elapsed)) {
   setObjectName(QStringLiteral("OpeningLOGO"));
   setWindowTitle(toQString(editor_text::kProductName));
   setWindowIcon(productIcon());
@@ -87,7 +90,7 @@ OpeningLogo::OpeningLogo(std::function<void()> firstPaint, std::function<void()>
   label(this, editor_text::kVersionLine, {0, 1290, 5025, 225});
   label(this, editor_text::kMakerLine, {0, 1500, 5025, 195});
   m_timer1.setSingleShot(true);
-  connect(&m_timer1, &QTimer::timeout, this, std::move(elapsed));
+  connect(&m_timer1, &QTimer::timeout, this, [this] { m_elapsed(); });
   m_timer1.start(kSplashMilliseconds);
 }
 
@@ -105,8 +108,16 @@ void OpeningLogo::paintEvent(QPaintEvent* event) {
   QTimer::singleShot(0, this, [this] { m_firstPaint(); });
 }
 
+void OpeningLogo::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (!m_timer1.isActive()) return;
+  m_timer1.stop();
+  m_elapsed();
+}
+
 VersionWindow::VersionWindow(std::function<void()> closed)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_closed(std::move(closed)) {
   setObjectName(QStringLiteral("Ver"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(toQString(editor_text::kVersionCaption));
@@ -125,10 +136,17 @@ VersionWindow::VersionWindow(std::function<void()> closed)
   small.setPointSizeF(8.25);
   ok->setFont(small);
   ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this, closed = std::move(closed)] {
-    closed();
-    close();
-  });
+  connect(ok, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void VersionWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  activateWindow();
+}
+
+void VersionWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (m_closed) std::exchange(m_closed, nullptr)();
 }
 
 }  // namespace wendro

@@ -14,6 +14,7 @@
 #include "editor/LineNumberArea.h"
 #include "editor/ProgramHighlighter.h"
 #include "engine/Preprocessor.h"
+#include "host/qt/QtFileDialogs.h"
 #include "host/qt/QtText.h"
 
 namespace wendro {
@@ -150,13 +151,7 @@ void ProgramEdit::pasteClipboard() {
 void ProgramEdit::deleteSelection() { textCursor().removeSelectedText(); }
 
 void ProgramEdit::setChosenFont(const FontChoice& choice) {
-  QFont chosen(toQString(choice.name));
-  if (choice.points > 0) chosen.setPointSizeF(choice.points);
-  chosen.setBold(choice.bold);
-  chosen.setItalic(choice.italic);
-  chosen.setUnderline(choice.underline);
-  chosen.setStrikeOut(choice.strikeOut);
-  setFont(chosen);
+  setFont(fontOf(choice));
   if (choice.colour) {
     QPalette colours = palette();
     colours.setColor(QPalette::Text,

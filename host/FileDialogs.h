@@ -28,8 +28,8 @@ class FileDialogs {
   // Asks for a file to open or to save under. [filter] is a list of "name|pattern|" pairs;
   // [selected] is the 1-based pair shown first. The full path chosen, or nothing for Cancel.
   virtual std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) = 0;
-  // Asks for a font; nothing for Cancel.
-  virtual std::optional<FontChoice> chooseFont() = 0;
+  // Asks for a font, the dialog opening on [shown]; nothing for Cancel.
+  virtual std::optional<FontChoice> chooseFont(const FontChoice& shown) = 0;
 };
 
 // File dialogs that hand every call on to target(): a part that changes some calls overrides
@@ -39,7 +39,9 @@ class ForwardingFileDialogs : public FileDialogs {
   std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) override {
     return target().chooseFile(kind, filter, selected);
   }
-  std::optional<FontChoice> chooseFont() override { return target().chooseFont(); }
+  std::optional<FontChoice> chooseFont(const FontChoice& shown) override {
+    return target().chooseFont(shown);
+  }
 
  protected:
   // The dialogs the calls go to, asked for at each call.

@@ -28,8 +28,11 @@ class GuiParts {
   virtual Windows& windows() = 0;
   virtual Dialogs& dialogs() = 0;
   virtual FileDialogs& fileDialogs() = 0;
-  // Paints at once what was drawn on the stage and still waits for its repaint.
+  // Brings the screen up to date before the run waits: what was drawn on the stage and still
+  // waits for its repaint, and every window shown.
   virtual void paintPending() = 0;
+  // Sleeps, the windows painted meanwhile; the user's input is taken in as the sleep ends.
+  virtual void sleepShowing(int milliseconds) = 0;
   // What the stage shows as the bytes of a PNG file; empty when no stage exists.
   virtual std::string stagePng() = 0;
 };

@@ -1,7 +1,7 @@
 // Writes a picture of the whole screen, for the screenshots in docs/.
 //
-// Build: g++ -std=c++20 -fPIC tools/grab_screen.cpp -o grab_screen \
-//          $(pkg-config --cflags --libs Qt6Gui)
+// Built with the tests (tests/CMakeLists.txt) as build/bin/grab_screen; or by hand:
+//   g++ -std=c++20 -fPIC tools/grab_screen.cpp -o grab_screen $(pkg-config --cflags --libs Qt6Gui)
 // Use:   grab_screen OUT.png [DELAY_MS]   (under Xvfb, beside a running wendro)
 #include <QGuiApplication>
 #include <QPixmap>

@@ -13,9 +13,13 @@ namespace wendro {
 class PaintingClock final : public ForwardingClock {
  public:
   PaintingClock(Clock& inner, GuiLoader& gui) : m_inner(inner), m_gui(gui) {}
+  // With the windowed part open, the windows are kept on the screen while the run sleeps.
   void sleepMilliseconds(int milliseconds) override {
-    m_gui.paintPending();
-    m_inner.sleepMilliseconds(milliseconds);
+    if (m_gui.isOpen()) {
+      m_gui.parts().sleepShowing(milliseconds);
+    } else {
+      m_inner.sleepMilliseconds(milliseconds);
+    }
   }
 
  private:

@@ -16,6 +16,10 @@ class EventRelay {
   void escapePressed() const {
     if (m_sink) m_sink->stageEscapePressed();
   }
+  // An output window has no close box of its own: closed by the window manager (its close
+  // button, Alt+F4), it asks the run to stop as Esc on the stage does, so that no wait for
+  // it goes on with nothing left to click.
+  void windowClosed() const { escapePressed(); }
 
  private:
   HostEvents* m_sink = nullptr;

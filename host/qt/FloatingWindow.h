@@ -4,13 +4,14 @@
 
 #include <QFrame>
 
+#include "host/qt/EventRelay.h"
 #include "host/qt/ScreenMeasures.h"
 
 namespace wendro {
 
 class FloatingWindow : public QFrame {
  public:
-  explicit FloatingWindow(const BoundsTwips& design);
+  FloatingWindow(const BoundsTwips& design, const EventRelay& relay);
 
   // Where the inside begins, and the outer size for an inside of [inside]:
   // the frame adds 100 twips to each dimension.
@@ -20,7 +21,12 @@ class FloatingWindow : public QFrame {
 
   void showInFront();
 
+ protected:
+  // Closed by the window manager: hidden, and the run asked to stop.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  const EventRelay& m_relay;
   int m_margin;  // the frame's share of the outer width and height, in pixels
 };
 

@@ -37,7 +37,7 @@ void PictureArea::mouseReleaseEvent(QMouseEvent* event) {
 void PictureArea::mouseDoubleClickEvent(QMouseEvent*) { m_relay.clicked(WindowId::Picture); }
 
 PictureWindow::PictureWindow(const EventRelay& relay)
-    : FloatingWindow(kDesignBounds), m_area(new PictureArea(this, relay)) {
+    : FloatingWindow(kDesignBounds, relay), m_area(new PictureArea(this, relay)) {
   m_area->setGeometry(QRect(insideOrigin(), pixelsFromTwips(kAreaTwips).size()));
 }
 

@@ -2,9 +2,11 @@
 #include "host/qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -25,8 +27,8 @@ constexpr ButtonAnswer kButtonAnswers[] = {
     {QMessageBox::Cancel, Answer::Cancel},
 };
 
-// Each button set, and the button that Esc or closing the box chooses: the
-// only button, or the one that declines.
+// Each button set, and the button that Esc or closing the box chooses: the only button, or
+// Cancel. A box of Yes and No has none: the question must be answered.
 struct ButtonSet {
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton escape;
@@ -35,11 +37,43 @@ struct ButtonSet {
 ButtonSet buttonSet(Buttons buttons) {
   static const ButtonSet kSets[] = {
       {QMessageBox::Ok, QMessageBox::Ok},
-      {QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+      {QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton},
       {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel},
   };
   return kSets[static_cast<int>(buttons)];
 }
+
+// A message box that only its buttons answer when it has no escape button. Qt would take
+// the No button for Esc and for the window's close: here Esc does nothing, the close box is
+// not offered, and a close by the window manager is refused.
+class AnswerBox : public QMessageBox {
+ public:
+  AnswerBox(Icon icon, const QString& title, const QString& text, const ButtonSet& set)
+      : QMessageBox(icon, title, text, set.buttons), m_escapable(set.escape != NoButton) {
+    if (m_escapable) {
+      setEscapeButton(set.escape);
+    } else {
+      setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+      setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!m_escapable && event->matches(QKeySequence::Cancel)) return;
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (!m_escapable) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  bool m_escapable;
+};
 
 QMessageBox::Icon boxIcon(Icon icon) {
   constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Warning,
@@ -79,11 +113,9 @@ QString withLineBreaks(const Text& text) {
 
 Answer QtDialogs::messageBox(const Text& text, const Text& title, Buttons buttons, Icon icon,
                              Answer defaultButton) {
-  const ButtonSet set = buttonSet(buttons);
-  QMessageBox box(boxIcon(icon), toQString(title), withLineBreaks(text), set.buttons);
+  AnswerBox box(boxIcon(icon), toQString(title), withLineBreaks(text), buttonSet(buttons));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(buttonOf(defaultButton));
-  box.setEscapeButton(set.escape);
   fitTitle(box, toQString(title));
   const int chosen = box.exec();
   for (const ButtonAnswer& entry : kButtonAnswers) {

@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 
 #include "host/qt/QtText.h"
 
@@ -42,11 +43,7 @@ std::optional<Text> QtFileDialogs::chooseFile(FileDialogKind kind, const Text& f
   return fromQString(dialog.selectedFiles().constFirst());
 }
 
-std::optional<FontChoice> QtFileDialogs::chooseFont() {
-  QFontDialog dialog;
-  dialog.setOption(QFontDialog::DontUseNativeDialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QFont font = dialog.selectedFont();
+FontChoice fontChoiceOf(const QFont& font) {
   FontChoice choice;
   choice.name = fromQString(font.family());
   choice.points = font.pointSizeF();
@@ -54,6 +51,32 @@ std::optional<FontChoice> QtFileDialogs::chooseFont() {
   choice.italic = font.italic();
   choice.underline = font.underline();
   choice.strikeOut = font.strikeOut();
+  return choice;
+}
+
+QFont fontOf(const FontChoice& choice) {
+  QFont font(toQString(choice.name));
+  if (choice.points > 0) font.setPointSizeF(choice.points);
+  font.setBold(choice.bold);
+  font.setItalic(choice.italic);
+  font.setUnderline(choice.underline);
+  font.setStrikeOut(choice.strikeOut);
+  return font;
+}
+
+// The dialog lists the families that are installed: a name that stands for another (the
+// system's "ＭＳ ゴシック" for IPAGothic) is shown as the family it stands for, and given back
+// under its own name when that family is kept, so that OK alone changes nothing.
+std::optional<FontChoice> QtFileDialogs::chooseFont(const FontChoice& shown) {
+  QFont current = fontOf(shown);
+  const QString family = QFontInfo(current).family();
+  current.setFamily(family);
+  QFontDialog dialog;
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  dialog.setCurrentFont(current);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  FontChoice choice = fontChoiceOf(dialog.selectedFont());
+  if (toQString(choice.name) == family) choice.name = shown.name;
   return choice;
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QString>
+#include <QThread>
 #include <cmath>
 
 #include "core/Failure.h"
@@ -13,6 +14,7 @@
 #include "host/qt/Pixels.h"
 #include "host/qt/QtText.h"
 #include "host/qt/ScreenMeasures.h"
+#include "host/qt/ScreenUpToDate.h"
 #include "host/qt/StageWindow.h"
 #include "host/qt/TextWindow.h"
 
@@ -61,8 +63,30 @@ void QtWindows::processEvents() {
   m_pacing.processed();
 }
 
+bool QtWindows::outputShown() const {
+  return isVisible(WindowId::Stage) || isVisible(WindowId::TextWindow) ||
+         isVisible(WindowId::Picture);
+}
+
+// With no output window shown there is nothing of the run's to bring to the screen, and a
+// pause is the plain sleep it always was.
 void QtWindows::paintPending() {
-  if (m_stage) m_stage->paintPending();
+  if (!outputShown()) return;
+  if (m_stage) m_stage->repaintNow();
+  m_screen.bringUpToDate();
+}
+
+void QtWindows::sleepShowing(int milliseconds) {
+  if (milliseconds <= 0) return;
+  if (!outputShown()) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    return;
+  }
+  const QDeadlineTimer end(milliseconds);
+  paintPending();
+  ScreenUpToDate::keepUpToDate(end);
+  // A key pressed or a click made during the sleep (Esc on the stage) acts now.
+  processEvents();
 }
 
 void QtWindows::waitForClick(WindowId awaited) {

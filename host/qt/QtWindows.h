@@ -10,6 +10,7 @@
 #include "host/Windows.h"
 #include "host/qt/EventPacing.h"
 #include "host/qt/EventRelay.h"
+#include "host/qt/ScreenUpToDate.h"
 
 namespace wendro {
 
@@ -68,9 +69,14 @@ class QtWindows : public Windows {
   void clearSlot(int slot) override;
   void clearAllSlots() override;
 
-  // Paints at once what was drawn on the stage and is still waiting for its
-  // repaint: before the run waits without handling events.
+  // Brings the screen up to date before the run waits without handling the
+  // user's input: what was drawn on the stage and still waits for its
+  // repaint is painted, and every window shown reaches the screen.
   void paintPending();
+  // Sleeps [milliseconds] with the screen brought up to date and kept so:
+  // the windows are repainted and the window system answered meanwhile, but
+  // the user's keys and clicks are taken in only as the sleep ends.
+  void sleepShowing(int milliseconds);
 
   // What the stage shows as the bytes of a PNG file; empty when no stage
   // exists.
@@ -88,11 +94,16 @@ class QtWindows : public Windows {
   QWidget& widget(WindowId window);
   QWidget* existing(WindowId window) const;
   QImage& slot(int number);
+  // Whether the stage, the text or the picture window is shown.
+  bool outputShown() const;
   // Processes every pending event.
   void processEvents();
 
   EventRelay m_relay;
   EventPacing m_pacing;
+  // Only the windows shown or changed since the last wait are waited for: one that a window
+  // manager keeps off the screen (on another desktop) holds up no pause after its first.
+  ScreenUpToDate m_screen;
   ClickSource* m_clickSource = nullptr;
   std::unique_ptr<StageWindow> m_stage;
   std::unique_ptr<TextWindow> m_text;

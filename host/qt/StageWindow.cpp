@@ -1,6 +1,7 @@
 // The stage: the frameless full-screen window that programs draw on.
 #include "host/qt/StageWindow.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -171,12 +172,8 @@ void StageWindow::repaintAll() {
   m_pacing.dueNow();
 }
 
-void StageWindow::paintPending() {
-  if (!isVisible()) return;
-  repaintPending();
-  // Handles the repaints asked for, and hands the picture to the window
-  // system; the user's clicks and keys stay queued for the run's next yield.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+void StageWindow::repaintNow() {
+  if (isVisible()) repaintPending();
 }
 
 void StageWindow::drawLine(PointF from, PointF to, QColor colour) {
@@ -329,6 +326,12 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 // A double click sets the window clicked, as a click does.
 void StageWindow::mouseDoubleClickEvent(QMouseEvent*) { m_relay.clicked(WindowId::Stage); }
+
+void StageWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hideStage();
+  m_relay.windowClosed();
+}
 
 void StageWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

@@ -41,9 +41,9 @@ class StageWindow : public QWidget {
   void showInFront();
   void hideStage();
 
-  // Paints at once what was drawn since the last repaint, for the moments
-  // when the run is about to wait without handling events.
-  void paintPending();
+  // Asks at once for the repaint of what was drawn since the last one, rather
+  // than when its frame is over: the run is about to wait.
+  void repaintNow();
   // Asks for the repaint of what was drawn when its frame is over: at a yield, which
   // may come before the frame's timer is handled.
   void repaintWhenDue();
@@ -74,6 +74,8 @@ class StageWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Closed by the window manager: hidden, and the run asked to stop.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The picture that drawing goes to now; null when drawing is lost (a

@@ -39,7 +39,7 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
 void TextLabel::mouseDoubleClickEvent(QMouseEvent*) { m_relay.clicked(WindowId::TextWindow); }
 
 TextWindow::TextWindow(const EventRelay& relay)
-    : FloatingWindow(kDesignBounds), m_label(new TextLabel(this, relay)) {
+    : FloatingWindow(kDesignBounds, relay), m_label(new TextLabel(this, relay)) {
   m_label->setGeometry(QRect(insideOrigin(), insideSize()));
 }
 

@@ -16,7 +16,7 @@ class TerminalFileDialogs : public FileDialogs {
       : m_input(input), m_output(output) {}
 
   std::optional<Text> chooseFile(FileDialogKind kind, const Text& filter, int selected) override;
-  std::optional<FontChoice> chooseFont() override { return std::nullopt; }
+  std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
 
  private:
   std::FILE* m_input;

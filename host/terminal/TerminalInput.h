@@ -12,4 +12,8 @@ namespace wendro {
 // input. Nothing when the input has ended before the line's first character.
 std::optional<std::string> readInputLine(std::FILE* input);
 
+// True when [input] has ended with nothing left to read, found without waiting and without
+// taking anything from it.
+bool inputAtEnd(std::FILE* input);
+
 }  // namespace wendro

@@ -7,14 +7,28 @@ is installed) and drives it as a user does.
   refuse starts the editor on a .txt file: the message is logged and the editor ends
   menus  reads the menu bar, the menus and their entries through the accessibility
          interface (AT-SPI) as a screen reader does, and chooses one of them
+  unsaved  types into a file and closes the window through the window manager: Esc and
+         the window manager's close leave the question of saving open, Enter saves
+  version  opens the version window through the accessibility interface: Enter closes it,
+         and so does the window manager; the editor then runs a program again
+  wait   runs a program that draws on the stage and pauses, the window manager held back
+         as the run starts: a picture of the screen taken during the pause shows the stage
+         and its text; Esc pressed during the pause stops the run right after it
+  place  starts the editor ten times with a file and ten times without: each frame stands
+         at the saved place with the saved size; closed maximised, the editor keeps its
+         normal place, and opens maximised over it at the next start
 
 The editor runs from a folder of its own: a copy of build/bin/wendroed beside the runtime
-file (the build's own when there is one, else an empty stand-in) and the program.
-Usage: editor_on_display.py WENDROED CASE
+file (the build's own when there is one, else an empty stand-in) and the program. The case
+wait takes its pictures with tools/grab_screen, built as GRAB.
+Usage: editor_on_display.py WENDROED CASE [GRAB]
 """
+import contextlib
 import json
 import os
+import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -61,6 +75,18 @@ class Display:
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
                               text=True).stdout.split()
+
+    @contextlib.contextmanager
+    def manager_held(self):
+        """The window manager stopped for the time of the block, as a busy one is slow to
+        answer."""
+        if self.manager:
+            self.manager.send_signal(signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            if self.manager:
+                self.manager.send_signal(signal.SIGCONT)
 
     def close(self):
         for process in (self.manager, self.server):
@@ -247,18 +273,311 @@ def case_menus(display, editor, tmp):
     assert shown and shown[0]["text"].startswith("ｴﾃﾞｨｯﾄ画面上で右ｸﾘｯｸ"), shown
 
 
-CASES = {"run": case_run, "refuse": case_refuse, "menus": case_menus}
+def visible(display, process, name):
+    """The visible windows of [process] whose name matches [name]."""
+    return display.xdotool("search", "--all", "--onlyvisible", "--pid", str(process.pid), "--name",
+                           name)
+
+
+def editor_window(display, process):
+    return wait_for(lambda: visible(display, process, " - Kelpa? Wendro$"), "the editor window")[0]
+
+
+def xwininfo(display, window):
+    return subprocess.run(["xwininfo", "-id", str(window)], env=display.env, capture_output=True,
+                          text=True).stdout
+
+
+def frame(display, window):
+    """Where the window manager's frame around [window] stands: (left, top, width, height)."""
+    parent = re.search(r"Parent window id: (0x[0-9a-f]+)",
+                       subprocess.run(["xwininfo", "-tree", "-id", str(window)], env=display.env,
+                                      capture_output=True, text=True).stdout)
+    info = xwininfo(display, parent.group(1) if parent else window)
+    numbers = [re.search(label + r":\s+(-?\d+)", info) for label in
+               ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+    return tuple(int(n.group(1)) for n in numbers) if all(numbers) else None
+
+
+def iconic(display, window):
+    state = subprocess.run(["xprop", "-id", str(window), "WM_STATE"], env=display.env,
+                           capture_output=True, text=True).stdout
+    return "Iconic" in state
+
+
+def settings_file(tmp):
+    return os.path.join(tmp, "config", "Wendro", "Wendro.conf")
+
+
+def write_settings(tmp, values):
+    os.makedirs(os.path.dirname(settings_file(tmp)), exist_ok=True)
+    with open(settings_file(tmp), "w", encoding="utf-8") as f:
+        f.write("[Settings]\n" + "".join(f"{k}={v}\n" for k, v in values.items()))
+
+
+def read_settings(tmp):
+    with open(settings_file(tmp), encoding="utf-8") as f:
+        return dict(line.strip().split("=", 1) for line in f if "=" in line)
+
+
+def write_program(tmp, name, text):
+    with open(os.path.join(tmp, name), "wb") as f:
+        f.write(text.encode("cp932"))
+
+
+def stop(process):
+    if process.poll() is None:
+        process.kill()
+    process.wait()
+
+
+def case_unsaved(display, editor, tmp):
+    write_program(tmp, "kept.prg", "bell\r\n")
+    process, log = start(display, editor, tmp, "kept.prg")
+    try:
+        window = editor_window(display, process)
+        display.xdotool("windowactivate", "--sync", window)
+        display.xdotool("type", "--delay", "20", "abc")
+        wait_for(lambda: display.xdotool("search", "--name", "^kept.prg - Kelp Wendro$"),
+                 "the typed text")
+        display.xdotool("key", "alt+F4")
+        box = wait_for(lambda: visible(display, process, "^Kelp Wendro$"), "the question")[0]
+        display.xdotool("windowactivate", "--sync", box)
+        display.xdotool("key", "Escape")
+        display.xdotool("key", "alt+F4")
+        # Neither is an answer: nothing shows that they have been handled, so they are given
+        # time to be before the box is looked at.
+        time.sleep(1)
+        assert visible(display, process, "^Kelp Wendro$"), "the question was closed"
+        assert not events(log), events(log)
+        display.xdotool("windowactivate", "--sync", box)
+        display.xdotool("key", "Return")
+        status = process.wait(timeout=TIMEOUT)
+    finally:
+        stop(process)
+    shown = events(log)
+    assert [e["answer"] for e in shown] == ["yes"], shown
+    with open(os.path.join(tmp, "kept.prg"), "rb") as f:
+        saved = f.read()
+    assert saved.startswith(b"abcbell\r\n"), saved
+    assert status == 0, status
+
+
+class SessionBus:
+    """A session bus of its own, on which the editor starts the accessibility bus."""
+
+    def __init__(self, env):
+        self.process = subprocess.Popen(
+            ["dbus-run-session", "--", "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS"; exec cat'],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+            env=env)
+        self.address = self.process.stdout.readline().strip()
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=TIMEOUT)
+
+
+def case_version(display, editor, tmp):
+    write_program(tmp, "ran.prg", "msg(ran,t)\r\n")
+    client = os.path.join(tmp, "client.py")
+    with open(client, "w", encoding="utf-8") as f:
+        f.write(ACCESSIBILITY_CLIENT)
+    env = dict(display.env)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    bus = SessionBus(env)
+    bus_env = {"DBUS_SESSION_BUS_ADDRESS": bus.address}
+    process, log = start(display, editor, tmp, "ran.prg", bus_env)
+    title = "^Wendro のﾊﾞｰｼﾞｮﾝ情報$"
+
+    def open_version():
+        chosen = subprocess.run(["/usr/bin/python3", client, "ﾊﾞｰｼﾞｮﾝ情報 (Z)"], cwd=tmp,
+                                env=dict(env, **bus_env), capture_output=True, text=True,
+                                timeout=TIMEOUT)
+        assert chosen.returncode == 0, chosen.stdout + chosen.stderr
+        return wait_for(lambda: visible(display, process, title), "the version window")[0]
+
+    try:
+        window = editor_window(display, process)
+        # The window takes the focus as it opens: Enter presses its OK.
+        open_version()
+        display.xdotool("key", "Return")
+        wait_for(lambda: not visible(display, process, title), "OK pressed by Enter")
+        # Closed by the window manager, it does what OK does.
+        version = open_version()
+        display.xdotool("windowactivate", "--sync", version)
+        display.xdotool("key", "alt+F4")
+        wait_for(lambda: not visible(display, process, title), "the version window closed")
+        # The editor takes its keys again.
+        deadline = time.monotonic() + TIMEOUT
+        while not visible(display, process, "^t$"):
+            assert time.monotonic() < deadline, "the editor does not run the program"
+            display.xdotool("windowactivate", "--sync", window)
+            display.xdotool("key", "--window", window, "F5")
+            for _ in range(30):
+                if visible(display, process, "^t$"):
+                    break
+                time.sleep(0.1)
+        answer(display, log, "^t$", 1, "the program's message box")
+        assert events(log)[0]["text"] == "ran", events(log)
+    finally:
+        stop(process)
+        bus.close()
+
+
+# The stage of screen(2): dark blue.
+STAGE_BLUE = (0, 0, 128)
+
+
+class Picture:
+    """A picture of the screen in the binary portable pixmap format (P6), as grab_screen
+    writes it for a file name ending in .ppm."""
+
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            data = f.read()
+        fields = data.split(maxsplit=4)
+        assert fields[0] == b"P6" and fields[3] == b"255", fields[:4]
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self._pixels = fields[4]
+
+    def count(self, colour, left, top, right, bottom, step=1):
+        """How many pixels of every [step]th row and column of [left, right) x [top, bottom)
+        have [colour]."""
+        wanted = bytes(colour)
+        found = 0
+        for y in range(top, bottom, step):
+            row = self._pixels[(y * self.width + left) * 3:(y * self.width + right) * 3]
+            found += sum(1 for i in range(0, len(row), 3 * step) if row[i:i + 3] == wanted)
+        return found
+
+
+def grab(display, tool, tmp):
+    path = os.path.join(tmp, "screen.ppm")
+    taken = subprocess.run([tool, path], env=display.env, capture_output=True, timeout=TIMEOUT)
+    assert taken.returncode == 0, taken.stderr
+    return Picture(path)
+
+
+def stage_seen(picture):
+    """Whether the screen shows the stage of the case wait: blue nearly everywhere, and the
+    text printed at (100, 100)."""
+    step = 8
+    blue = picture.count(STAGE_BLUE, 0, 0, picture.width, picture.height, step)
+    whole = len(range(0, picture.width, step)) * len(range(0, picture.height, step))
+    text_area = (100, 100, 260, 125)
+    text = (text_area[2] - text_area[0]) * (text_area[3] - text_area[1])
+    return blue > whole * 0.9 and text - picture.count(STAGE_BLUE, *text_area) > 20
+
+
+def case_wait(display, editor, tmp, tool):
+    write_program(tmp, "wait.prg", "screen(2)\r\npointscr(100,100)\r\nwritescr(5秒待ちます)\r\n"
+                                   "timer(500)\r\nmsg(after,t)\r\n")
+    process, log = start(display, editor, tmp, "wait.prg")
+    try:
+        window = editor_window(display, process)
+        # F5 pressed before the window takes the keyboard is lost: pressed again when the
+        # editor has not been minimised for the run within a few seconds. The window manager
+        # is held back as the run starts, so that the stage reaches the screen only after the
+        # program has come to its pause.
+        deadline = time.monotonic() + TIMEOUT
+        while not iconic(display, window):
+            assert time.monotonic() < deadline, "the run does not start"
+            display.xdotool("windowactivate", "--sync", window)
+            with display.manager_held():
+                display.xdotool("key", "--window", window, "F5")
+                time.sleep(0.3)
+            for _ in range(30):
+                if iconic(display, window):
+                    break
+                time.sleep(0.1)
+        # The pause of five seconds has begun: the screen shows the stage well before its end.
+        after_pause = "^t$"
+        seen_by = time.monotonic() + 3
+        while not stage_seen(grab(display, tool, tmp)):
+            assert time.monotonic() < seen_by, "the stage was not seen during the pause"
+        # Esc on the stage during the pause acts as the pause ends: the run stops there, and
+        # the end message follows without the program's box.
+        stage = wait_for(lambda: [w for w in visible(display, process, ".*")
+                                  if frame(display, w) == (0, 0, 1024, 768)], "the stage")[0]
+        display.xdotool("windowactivate", "--sync", stage)
+        display.xdotool("key", "Escape")
+        assert not visible(display, process, after_pause), "the pause ended before Esc"
+        answer(display, log, "^(t|Kelp Wendro)$", 1, "the end of the run")
+        shown = [e["text"] for e in events(log) if e.get("event") == "msgbox"]
+        assert shown == ["実行終了"], shown
+    finally:
+        stop(process)
+
+
+# The saved place: 3000, 1500 twips and 7500 x 4500, at 15 twips a pixel.
+PLACE = {"FormXPos": "3000", "FormYPos": "1500", "FormXSize": "7500", "FormYSize": "4500"}
+PLACED = (200, 100, 500, 300)
+SCREEN = (0, 0, 1024, 768)
+
+
+def double_click_title(display, window):
+    left, top, width, _ = frame(display, window)
+    display.xdotool("mousemove", str(left + width // 2), str(top + 8), "click", "--repeat", "2",
+                    "--delay", "80", "1")
+
+
+def case_place(display, editor, tmp):
+    write_program(tmp, "placed.prg", "bell\r\n")
+    write_settings(tmp, PLACE)
+    # Ten starts with a file and ten without, all at once: the window manager frames each
+    # window at its own moment.
+    starts = [start(display, editor, tmp, argument)[0] for argument in ["placed.prg", ""] * 10]
+    try:
+        windows = [editor_window(display, process) for process in starts]
+        for window in windows:
+            wait_for(lambda: frame(display, window) == PLACED, f"the frame at {PLACED}, "
+                     f"not {frame(display, window)}")
+        # Still there once every window is placed.
+        assert [frame(display, window) for window in windows] == [PLACED] * len(windows)
+    finally:
+        for process in starts:
+            stop(process)
+    # Closed maximised, the editor keeps its normal place.
+    process, _ = start(display, editor, tmp, "")
+    try:
+        window = editor_window(display, process)
+        wait_for(lambda: frame(display, window) == PLACED, "the frame at its place")
+        double_click_title(display, window)
+        wait_for(lambda: frame(display, window) == SCREEN, "the maximised frame")
+        display.xdotool("windowactivate", "--sync", window)
+        display.xdotool("key", "alt+F4")
+        assert process.wait(timeout=TIMEOUT) == 0
+    finally:
+        stop(process)
+    saved = read_settings(tmp)
+    assert {key: saved[key] for key in PLACE} == PLACE and saved["Windowstate"] == "2", saved
+    # It opens maximised, and goes back to its place.
+    process, _ = start(display, editor, tmp, "")
+    try:
+        window = editor_window(display, process)
+        wait_for(lambda: frame(display, window) == SCREEN, "the maximised frame")
+        double_click_title(display, window)
+        wait_for(lambda: frame(display, window) == PLACED, f"the frame back at {PLACED}, "
+                 f"not {frame(display, window)}")
+    finally:
+        stop(process)
+
+
+CASES = {"run": case_run, "refuse": case_refuse, "menus": case_menus, "unsaved": case_unsaved,
+         "version": case_version, "wait": case_wait, "place": case_place}
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
+    if len(sys.argv) not in (3, 4) or sys.argv[2] not in CASES:
         print(__doc__)
         return 2
     tmp = tempfile.mkdtemp(prefix="wendroed-")
     display = Display()
     try:
         editor = install(os.path.abspath(sys.argv[1]), tmp)
-        CASES[sys.argv[2]](display, editor, tmp)
+        tools = [os.path.abspath(sys.argv[3])] if len(sys.argv) == 4 else []
+        CASES[sys.argv[2]](display, editor, tmp, *tools)
     finally:
         display.close()
         shutil.rmtree(tmp, ignore_errors=True)

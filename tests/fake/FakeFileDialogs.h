@@ -24,15 +24,15 @@ class FakeFileDialogs : public FileDialogs {
     answers.pop_front();
     return answer;
   }
-  std::optional<FontChoice> chooseFont() override {
-    ++fontRequests;
+  std::optional<FontChoice> chooseFont(const FontChoice& shown) override {
+    shownFonts.push_back(shown);
     return font;
   }
 
   std::vector<FileDialogRequest> requests;
   std::deque<std::optional<Text>> answers;  // Cancel when empty
   std::optional<FontChoice> font;           // the font chosen; Cancel when empty
-  int fontRequests = 0;
+  std::vector<FontChoice> shownFonts;       // the font each font dialog opened on
 };
 
 struct BuildRequest {

@@ -2,14 +2,18 @@
 // breaks and the answers.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
+#include "host/qt/Fonts.h"
 #include "host/qt/QtDialogs.h"
+#include "host/qt/QtFileDialogs.h"
 #include "host/qt/QtText.h"
 
 using namespace wendro;
@@ -17,6 +21,7 @@ using namespace wendro;
 Q_DECLARE_METATYPE(wendro::Buttons)
 Q_DECLARE_METATYPE(wendro::Icon)
 Q_DECLARE_METATYPE(wendro::Answer)
+Q_DECLARE_METATYPE(std::optional<wendro::Answer>)
 
 namespace {
 
@@ -38,9 +43,12 @@ class DialogsTest : public QObject {
  private slots:
   void messageBoxShowsItsButtonsAndAnswers_data();
   void messageBoxShowsItsButtonsAndAnswers();
+  void escapeAndCloseAnswerOnlyWhereABoxCanDecline_data();
+  void escapeAndCloseAnswerOnlyWhereABoxCanDecline();
   void lineBreaksAreShownAsLineBreaks();
   void inputBoxReturnsTheTextTyped();
   void cancelledInputBoxReturnsNothing();
+  void fontDialogOpensOnTheFontShown();
 };
 
 void DialogsTest::messageBoxShowsItsButtonsAndAnswers_data() {
@@ -90,6 +98,48 @@ void DialogsTest::messageBoxShowsItsButtonsAndAnswers() {
   QVERIFY(inspected);
 }
 
+void DialogsTest::escapeAndCloseAnswerOnlyWhereABoxCanDecline_data() {
+  QTest::addColumn<Buttons>("buttons");
+  QTest::addColumn<bool>("byEscape");
+  QTest::addColumn<std::optional<Answer>>("answer");
+  for (const bool byEscape : {true, false}) {
+    const char* way = byEscape ? "Esc" : "close";
+    QTest::addRow("ok, %s", way) << Buttons::Ok << byEscape << std::optional(Answer::Ok);
+    QTest::addRow("yes no, %s", way) << Buttons::YesNo << byEscape << std::optional<Answer>();
+    QTest::addRow("yes no cancel, %s", way)
+        << Buttons::YesNoCancel << byEscape << std::optional(Answer::Cancel);
+  }
+}
+
+// Esc and the window's close (the window manager's close box, Alt+F4) choose the only button
+// or Cancel; a question of Yes and No stays open until one of them is chosen.
+void DialogsTest::escapeAndCloseAnswerOnlyWhereABoxCanDecline() {
+  QFETCH(Buttons, buttons);
+  QFETCH(bool, byEscape);
+  QFETCH(std::optional<Answer>, answer);
+  bool stayedOpen = false;
+  bool closeOffered = true;
+  whenOpen<QMessageBox>([&](QMessageBox& box) {
+    closeOffered = box.windowFlags().testFlag(Qt::WindowCloseButtonHint) ||
+                   !box.windowFlags().testFlag(Qt::CustomizeWindowHint);
+    if (byEscape) {
+      QTest::keyClick(&box, Qt::Key_Escape);
+    } else {
+      box.close();
+    }
+    // The box itself, which has gone when Esc or the close answered it.
+    QTimer::singleShot(0, &box, [&] {
+      stayedOpen = box.isVisible();
+      box.button(QMessageBox::Yes)->click();
+    });
+  });
+  QtDialogs dialogs;
+  const Answer given = dialogs.messageBox(u"Body", u"Title", buttons, Icon::None, Answer::Yes);
+  QCOMPARE(given, answer.value_or(Answer::Yes));
+  QCOMPARE(stayedOpen, !answer.has_value());
+  QCOMPARE(closeOffered, answer.has_value());
+}
+
 void DialogsTest::lineBreaksAreShownAsLineBreaks() {
   QString shown;
   whenOpen<QMessageBox>([&](QMessageBox& box) {
@@ -128,6 +178,29 @@ void DialogsTest::cancelledInputBoxReturnsNothing() {
   });
   QtDialogs dialogs;
   QVERIFY(!dialogs.inputBox(u"Name?", u"Input", u"").has_value());
+}
+
+// The dialog opens on the font it is shown, as the family installed for its name, so that OK
+// alone gives back that very font, under its own name.
+void DialogsTest::fontDialogOpensOnTheFontShown() {
+  registerFontSubstitutions();
+  QFont offered;
+  whenOpen<QFontDialog>([&](QFontDialog& dialog) {
+    offered = dialog.currentFont();
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  FontChoice shown;
+  shown.name = u"ＭＳ ゴシック";
+  shown.points = 12;
+  QtFileDialogs dialogs;
+  const std::optional<FontChoice> chosen = dialogs.chooseFont(shown);
+  QCOMPARE(offered.family(), QStringLiteral("IPAGothic"));
+  QCOMPARE(offered.pointSizeF(), 12.0);
+  QVERIFY(!offered.bold() && !offered.italic());
+  QVERIFY(chosen.has_value());
+  QCOMPARE(toQString(chosen->name), QStringLiteral("ＭＳ ゴシック"));
+  QCOMPARE(chosen->points, 12.0);
+  QVERIFY(!chosen->bold && !chosen->italic && !chosen->underline && !chosen->strikeOut);
 }
 
 QTEST_MAIN(DialogsTest)

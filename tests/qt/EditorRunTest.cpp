@@ -2,6 +2,7 @@
 // command line, font and colours, and the commands a headless editor reads.
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "EditorFixture.h"
 #include "editor/EditorTexts.h"
 #include "editor/InputCommands.h"
+#include "editor/LogoWindows.h"
 #include "editor/Printout.h"
 #include "unit/FifoPartner.h"
 
@@ -68,18 +70,22 @@ class EditorRunTest : public QObject {
   void editingDuringARunDoesNotChangeIt();
   void errorModeEntries();
   void firstStartWithAnEmptyStore();
-  void maximisedCloseKeepsTheNormalSize();
+  void maximisedCloseKeepsTheNormalPlace();
   void storedErrorModeOutOfRange();
   void unreadableValuesGiveTheDefaults();
   void settingsFileThatIsNoFileIsLeftAlone();
   void positionOffEveryScreenOpensOnThePrimaryOne();
   void fontAndOptionsSurviveARestart();
+  void settingsAtTheirBoundsSurviveARestart_data();
+  void settingsAtTheirBoundsSurviveARestart();
   void statusText();
   void statusWindowDuringARun();
   void statusWindowBetweenRuns();
   void printsToAPdfFile();
   void withoutAPrinterOffersAPdfFile();
-  void versionWindowDisablesTheEditorUntilOk();
+  void versionWindowDisablesTheEditorUntilClosed_data();
+  void versionWindowDisablesTheEditorUntilClosed();
+  void splashClosedGoesOnAtOnce();
   void commandLineSetting();
   void fontDialogAndColours();
   void makeExeWithoutAPathAsksToSaveFirst();
@@ -339,22 +345,32 @@ void EditorRunTest::firstStartWithAnEmptyStore() {
   for (const auto& w : written) QCOMPARE(storeValue(folder, w.key), QString::fromUtf8(w.value));
 }
 
-void EditorRunTest::maximisedCloseKeepsTheNormalSize() {
-  writeStore(m_settings.path(), {{"FormXSize", "9000"}, {"FormYSize", "4500"}});
+// The place kept is the normal frame's: closed maximised, the window keeps the position and
+// size it goes back to, and is put there whole at the next start.
+void EditorRunTest::maximisedCloseKeepsTheNormalPlace() {
+  writeStore(
+      m_settings.path(),
+      {{"FormXPos", "3000"}, {"FormYPos", "1500"}, {"FormXSize", "9000"}, {"FormYSize", "4500"}});
   {
     EditorFixture f;
-    QCOMPARE(f.editor->frameGeometry().size(), QSize(600, 300));
+    QCOMPARE(f.editor->frameGeometry(), QRect(200, 100, 600, 300));
     f.editor->showMaximized();
     QTRY_VERIFY(f.editor->isMaximized());
     f.editor->close();
   }
-  QCOMPARE(storeValue(m_settings.path(), "Windowstate"), QStringLiteral("2"));
-  QCOMPARE(storeValue(m_settings.path(), "FormXSize"), QStringLiteral("9000"));
-  QCOMPARE(storeValue(m_settings.path(), "FormYSize"), QStringLiteral("4500"));
+  const struct {
+    const char* key;
+    const char* value;
+  } kept[] = {{"Windowstate", "2"},
+              {"FormXPos", "3000"},
+              {"FormYPos", "1500"},
+              {"FormXSize", "9000"},
+              {"FormYSize", "4500"}};
+  for (const auto& k : kept) QCOMPARE(storeValue(m_settings.path(), k.key), QLatin1String(k.value));
   EditorFixture again;
   QVERIFY(again.editor->isMaximized());
-  const QSize frame = again.editor->frameGeometry().size() - again.editor->geometry().size();
-  QCOMPARE(again.editor->normalGeometry().size() + frame, QSize(600, 300));
+  again.editor->showNormal();
+  QTRY_COMPARE(again.editor->frameGeometry(), QRect(200, 100, 600, 300));
 }
 
 void EditorRunTest::storedErrorModeOutOfRange() {
@@ -433,6 +449,98 @@ void EditorRunTest::fontAndOptionsSurviveARestart() {
   QVERIFY(!again.editor->action("Formin")->isChecked());
   QVERIFY(again.editor->action("Errorneglect")->isChecked());
   QCOMPARE(again.editor->frameGeometry().x(), 33);
+}
+
+void EditorRunTest::settingsAtTheirBoundsSurviveARestart_data() {
+  QTest::addColumn<QStringList>("stored");   // KEY=VALUE, as the store holds them
+  QTest::addColumn<QStringList>("written");  // what the store holds after each close
+  QTest::addColumn<QPoint>("frameAt");       // where the normal frame stands
+  QTest::addColumn<int>("state");            // 0 normal, 1 minimised, 2 maximised
+  QTest::addColumn<QString>("face");
+  QTest::addColumn<double>("points");
+  QTest::addColumn<bool>("options");  // Endmessage and Formin
+  QTest::addColumn<int>("errorMode");
+  QTest::addColumn<QStringList>("errorEntries");  // the error-mode entry checked, each start
+  const QStringList lowest = {
+      "FormXPos=0",         "FormYPos=0", "FormXSize=15", "FormYSize=15", "Windowstate=0",
+      "Fontface=IPAGothic", "Fontsize=1", "Endmes=False", "Formin=False", "Errmes=0"};
+  QTest::addRow("lowest") << lowest << lowest << QPoint(0, 0) << 0 << "IPAGothic" << 1.0 << false
+                          << 0 << QStringList{"Errormessage", "Errormessage"};
+  // The frame's last pixel still on the screen.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QPoint last = screen.bottomRight();
+  const QStringList highest = {QStringLiteral("FormXPos=%1").arg(last.x() * 15),
+                               QStringLiteral("FormYPos=%1").arg(last.y() * 15),
+                               "FormXSize=9000",
+                               "FormYSize=4500",
+                               "Windowstate=2",
+                               "Fontface=ＭＳ ゴシック",
+                               "Fontsize=2048",
+                               "Endmes=True",
+                               "Formin=True",
+                               "Errmes=2"};
+  QTest::addRow("highest") << highest << highest << last << 2 << "ＭＳ ゴシック" << 2048.0 << true
+                           << 2 << QStringList{"Errorstop", "Errorstop"};
+  const QStringList ignoring = {"Errmes=1", "Windowstate=1"};
+  QTest::addRow("errors ignored, minimised")
+      << ignoring << ignoring << QPoint(13, 7) << 1 << "ＭＳ ゴシック" << 12.0 << true << 1
+      << QStringList{"Errorneglect", "Errorneglect"};
+  // The highest value the key holds is no error mode: it changes nothing, so the error mode
+  // stays 0 and is what is written; the next start has that mode, 0.
+  QTest::addRow("highest error number")
+      << QStringList{"Errmes=255"} << QStringList{"Errmes=0"} << QPoint(13, 7) << 0
+      << "ＭＳ ゴシック" << 12.0 << true << 0 << QStringList{"Errorstop", "Errormessage"};
+  // The farthest positions the keys hold lie on no screen: the default position stands for
+  // them, and is what is kept.
+  QTest::addRow("farthest positions")
+      << QStringList{"FormXPos=-491505", "FormYPos=491505"}
+      << QStringList{"FormXPos=200", "FormYPos=100"} << QPoint(13, 7) << 0 << "ＭＳ ゴシック"
+      << 12.0 << true << 2 << QStringList{"Errorstop", "Errorstop"};
+}
+
+// Each key at its bounds is in force once the editor has started, is written back, and is in
+// force again when the editor starts over the same store.
+void EditorRunTest::settingsAtTheirBoundsSurviveARestart() {
+  QFETCH(QStringList, stored);
+  QFETCH(QStringList, written);
+  QFETCH(QPoint, frameAt);
+  QFETCH(int, state);
+  QFETCH(QString, face);
+  QFETCH(double, points);
+  QFETCH(bool, options);
+  QFETCH(int, errorMode);
+  QFETCH(QStringList, errorEntries);
+  QFile::remove(settingsFile(m_settings.path()));
+  {
+    QSettings store(settingsFile(m_settings.path()), QSettings::IniFormat);
+    for (const QString& entry : stored) {
+      store.setValue(QStringLiteral("Settings/") + entry.section(QLatin1Char('='), 0, 0),
+                     entry.section(QLatin1Char('='), 1));
+    }
+  }
+  for (const QString& errorEntry : errorEntries) {
+    EditorFixture f;
+    EditorWindow& editor = *f.editor;
+    const int shownState = editor.isMinimized() ? 1 : editor.isMaximized() ? 2 : 0;
+    QCOMPARE(shownState, state);
+    const QRect inside = state == 0 ? editor.geometry() : editor.normalGeometry();
+    const QPoint frameOffset = editor.geometry().topLeft() - editor.frameGeometry().topLeft();
+    QCOMPARE(inside.topLeft() - frameOffset, frameAt);
+    QCOMPARE(editor.edit().font().family(), face);
+    QCOMPARE(editor.edit().font().pointSizeF(), points);
+    QCOMPARE(editor.action("Endmessage")->isChecked(), options);
+    QCOMPARE(editor.action("Formin")->isChecked(), options);
+    QCOMPARE(int(editor.engine().state().ErrorMode), errorMode);
+    for (const char* entry : {"Errormessage", "Errorneglect", "Errorstop"}) {
+      QCOMPARE(editor.action(entry)->isChecked(), errorEntry == QLatin1String(entry));
+    }
+    editor.close();
+    QVERIFY(f.ended);
+    for (const QString& entry : written) {
+      QCOMPARE(storeValue(m_settings.path(), qPrintable(entry.section(QLatin1Char('='), 0, 0))),
+               entry.section(QLatin1Char('='), 1));
+    }
+  }
 }
 
 void EditorRunTest::statusText() {
@@ -547,18 +655,57 @@ void EditorRunTest::withoutAPrinterOffersAPdfFile() {
   }
 }
 
-void EditorRunTest::versionWindowDisablesTheEditorUntilOk() {
+void EditorRunTest::versionWindowDisablesTheEditorUntilClosed_data() {
+  QTest::addColumn<QString>("way");
+  QTest::addRow("OK clicked") << QStringLiteral("click");
+  QTest::addRow("Enter") << QStringLiteral("enter");
+  QTest::addRow("closed by the window manager") << QStringLiteral("close");
+}
+
+// OK is the window's only button, but the window manager closes any window: however it is
+// closed, the editor is enabled again. The window takes the focus, so Enter presses OK.
+void EditorRunTest::versionWindowDisablesTheEditorUntilClosed() {
+  QFETCH(QString, way);
   EditorFixture f;
   f.trigger("Version");
   QVERIFY(!f.editor->isEnabled());
-  QWidget* version = nullptr;
+  QPointer<QWidget> version;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->objectName() == QStringLiteral("Ver") && window->isVisible()) version = window;
   }
   QVERIFY(version);
   QCOMPARE(version->windowTitle(), QStringLiteral("Wendro のﾊﾞｰｼﾞｮﾝ情報"));
-  version->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  auto* ok = version->findChild<QPushButton*>(QStringLiteral("Command1"));
+  if (way == QStringLiteral("click")) {
+    ok->click();
+  } else if (way == QStringLiteral("enter")) {
+    QTRY_VERIFY(version->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  } else {
+    version->close();
+  }
   QVERIFY(f.editor->isEnabled());
+  QTRY_VERIFY(!version);
+}
+
+// The splash has no close box either: closed by the window manager, it gives way to the editor
+// at once, as its timer would, and only once.
+void EditorRunTest::splashClosedGoesOnAtOnce() {
+  int painted = 0;
+  int elapsed = 0;
+  std::unique_ptr<OpeningLogo> splash;
+  splash = std::make_unique<OpeningLogo>([&] { ++painted; },
+                                         [&] {
+                                           ++elapsed;
+                                           splash->close();
+                                         });
+  splash->show();
+  QTRY_COMPARE(painted, 1);
+  QCOMPARE(elapsed, 0);
+  splash->close();
+  QCOMPARE(elapsed, 1);
+  QVERIFY(!splash->isVisible());
 }
 
 void EditorRunTest::commandLineSetting() {
@@ -577,6 +724,10 @@ void EditorRunTest::fontDialogAndColours() {
   const QFont before = f.editor->edit().font();
   f.trigger("SETFONT");  // cancelled
   QCOMPARE(f.editor->edit().font(), before);
+  // The dialog opens on the font of EDIT.
+  QCOMPARE(f.fileDialogs.shownFonts.size(), size_t{1});
+  QCOMPARE(toQString(f.fileDialogs.shownFonts[0].name), QStringLiteral("ＭＳ ゴシック"));
+  QCOMPARE(f.fileDialogs.shownFonts[0].points, 12.0);
   f.fileDialogs.font = FontChoice{u"IPAGothic", 20, true, false, true, true, Rgb{255, 0, 0}};
   f.trigger("SETFONT");
   const QFont chosen = f.editor->edit().font();

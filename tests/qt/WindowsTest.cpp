@@ -63,6 +63,8 @@ class WindowsTest : public QObject {
   void inputwaitOutsideOneToThreeFails_data();
   void inputwaitOutsideOneToThreeFails();
   void waitForAHiddenWindowEndsOnAStopRequest();
+  void closingAnOutputWindowStopsTheRun_data();
+  void closingAnOutputWindowStopsTheRun();
 };
 
 void WindowsTest::textWindowStartsFromItsDesign() {
@@ -364,6 +366,33 @@ void WindowsTest::waitForAHiddenWindowEndsOnAStopRequest() {
   e.run({u"inputwait(2)"});
   QCOMPARE(e.state().StopFlag, kTrue);
   QCOMPARE(e.state().ClickedWindow, std::int16_t{0});
+}
+
+void WindowsTest::closingAnOutputWindowStopsTheRun_data() {
+  QTest::addColumn<int>("window");
+  QTest::addRow("stage") << 1;
+  QTest::addRow("picture window") << 2;
+  QTest::addRow("text window") << 3;
+}
+
+// The window manager closes any window, even one without a close box: the run is asked to
+// stop as Esc does, and a wait for the closed window ends.
+void WindowsTest::closingAnOutputWindowStopsTheRun() {
+  QFETCH(int, window);
+  EngineOnQt e;
+  e.run({u"screen(1)", u"settext(Label)", u"showtext", u"showpic"});
+  QWidget* windows[] = {e.windows.stageWindow(), e.windows.pictureWindow(), e.windows.textWindow()};
+  QWidget* closed = windows[window - 1];
+  QTimer::singleShot(0, closed, [closed] { closed->close(); });
+  // Should the wait go on, a click ends it, so that the test can tell.
+  QTimer released;
+  released.setSingleShot(true);
+  connect(&released, &QTimer::timeout, [&] { e.engine().windowClicked(WindowId(window)); });
+  released.start(3000);
+  e.run(line("inputwait(" + std::to_string(window) + ")"));
+  QVERIFY(released.isActive());
+  QCOMPARE(e.state().StopFlag, kTrue);
+  QVERIFY(!closed->isVisible());
 }
 
 QTEST_MAIN(WindowsTest)

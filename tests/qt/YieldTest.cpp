@@ -1,8 +1,10 @@
 // The run's yields on the Qt windows: what the program asked of the windows and every posted
 // event is handled at the next yield, and the screen shows what the stage drew.
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "EngineOnQt.h"
@@ -44,6 +46,7 @@ class YieldTest : public QObject {
   void escapePostedToTheStageStopsTheRunAtTheNextYield();
   void windowsShownJustAfterAYieldAreShownAtTheNext();
   void theScreenShowsWhatWasDrawnOnceItIsPainted();
+  void aPauseKeepsTheWindowsPainted();
 };
 
 // Each yield follows the last one within microseconds, far sooner than the
@@ -103,6 +106,23 @@ void YieldTest::theScreenShowsWhatWasDrawnOnceItIsPainted() {
   QCOMPARE(shown.pixel(150, 30), rgbOf(14));
   QCOMPARE(shown.pixel(0, 119), rgbOf(12));
   QCOMPARE(shown.pixel(80, 90), rgbOf(11));
+}
+
+// During a pause the window system's events and the repaints go on being handled: what is
+// drawn while it lasts is on the screen before it ends. The pause lasts its time.
+void YieldTest::aPauseKeepsTheWindowsPainted() {
+  EngineOnQt e;
+  e.run({u"screen(2)", u"scrsize(160,120)", u"drwline(0,0,20,20,15)"});
+  StageWindow& stage = *e.windows.stageWindow();
+  QImage seen;
+  QTimer::singleShot(10, &stage, [&] { stage.drawBox({30, 30}, {90, 90}, QColor(Qt::yellow)); });
+  QTimer::singleShot(80, &stage, [&] { seen = shownOnScreen(stage); });
+  QElapsedTimer clock;
+  clock.start();
+  e.windows.sleepShowing(150);
+  QVERIFY(clock.elapsed() >= 150);
+  QCOMPARE(seen, stage.picture());
+  QCOMPARE(seen.pixel(30, 60), QColor(Qt::yellow).rgb());
 }
 
 QTEST_MAIN(YieldTest)

@@ -64,7 +64,7 @@ class MockDialogs : public Dialogs {
 class MockFileDialogs : public FileDialogs {
  public:
   MOCK_METHOD(std::optional<Text>, chooseFile, (FileDialogKind, const Text&, int), (override));
-  MOCK_METHOD(std::optional<FontChoice>, chooseFont, (), (override));
+  MOCK_METHOD(std::optional<FontChoice>, chooseFont, (const FontChoice&), (override));
 };
 
 class MockSound : public Sound {
@@ -219,11 +219,14 @@ TEST(Forwarding, BoxesAndFileDialogsHandOnEveryCallAndItsAnswer) {
   ToFileDialogs fileDialogs(innerFileDialogs);
   EXPECT_CALL(innerFileDialogs, chooseFile(FileDialogKind::Save, Text(u"a|*.a|"), 2))
       .WillOnce(Return(Text(u"/x.a")));
+  FontChoice shown;
+  shown.name = u"shown";
   FontChoice font;
   font.name = u"font";
-  EXPECT_CALL(innerFileDialogs, chooseFont()).WillOnce(Return(font));
+  EXPECT_CALL(innerFileDialogs, chooseFont(::testing::Field(&FontChoice::name, Text(u"shown"))))
+      .WillOnce(Return(font));
   EXPECT_EQ(fileDialogs.chooseFile(FileDialogKind::Save, u"a|*.a|", 2), Text(u"/x.a"));
-  EXPECT_EQ(fileDialogs.chooseFont()->name, u"font");
+  EXPECT_EQ(fileDialogs.chooseFont(shown)->name, u"font");
 }
 
 TEST(Forwarding, SoundHandsOnEveryRequestAndDropsThemWithoutATarget) {

@@ -9,6 +9,7 @@
 #include "fake/FakeFileDialogs.h"
 #include "fake/FakeHost.h"
 #include "host/desktop/LazyParts.h"
+#include "host/desktop/PaintBeforeWaiting.h"
 #include "host/posix/Paths.h"
 #include "unit/ScratchFolder.h"
 
@@ -21,11 +22,13 @@ struct FakeGui : GuiParts {
   Dialogs& dialogs() override { return fakeDialogs; }
   FileDialogs& fileDialogs() override { return fakeFileDialogs; }
   void paintPending() override { ++paints; }
+  void sleepShowing(int milliseconds) override { sleeps.push_back(milliseconds); }
   std::string stagePng() override { return std::string(); }
   FakeWindows fakeWindows;
   FakeDialogs fakeDialogs;
   FakeFileDialogs fakeFileDialogs;
   int paints = 0;
+  std::vector<int> sleeps;
 };
 
 int g_guiOpened = 0;
@@ -86,6 +89,19 @@ TEST_F(LazyParts, TheFirstWindowRequestOpensTheWindowedPartOnce) {
   EXPECT_EQ(g_gui->fakeWindows.yields, 1);
   gui.paintPending();
   EXPECT_EQ(g_gui->paints, 1);
+}
+
+// A pause sleeps on the clock until a window is open; then the windowed part sleeps, so that
+// the windows stay painted.
+TEST_F(LazyParts, APauseSleepsThroughTheWindowsOnceTheyAreOpen) {
+  FakeClock inner;
+  PaintingClock clock(inner, gui);
+  clock.sleepMilliseconds(30);
+  EXPECT_EQ(g_guiOpened, 0);
+  windows.show(WindowId::Stage);
+  clock.sleepMilliseconds(40);
+  EXPECT_EQ(inner.sleeps, std::vector<int>{30});
+  EXPECT_EQ(g_gui->sleeps, std::vector<int>{40});
 }
 
 TEST_F(LazyParts, ASlotOutsideTheTenIsRefusedByTheWindowedPart) {

@@ -1,6 +1,7 @@
 // The terminal dialogs' answers, the event log's lines, and the random
 // generator's fixed start.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -52,6 +53,25 @@ TEST(TerminalInput, ReadsLinesWithoutTheirEndsAndTellsTheEndOfInput) {
       {"a\r\r\n", {"a\r", "<end>"}},
   };
   for (const auto& c : cases) EXPECT_EQ(linesOf(c.input), c.lines) << c.input;
+}
+
+// The end of input is told without waiting and without taking a line from a reader that has
+// not ended: a pipe still open, a line written, a line read ahead into the stream.
+TEST(TerminalInput, TellsTheEndOfInputWithoutReading) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::FILE* in = fdopen(ends[0], "r");
+  EXPECT_FALSE(inputAtEnd(in));  // open, empty
+  ASSERT_EQ(write(ends[1], "one\ntwo\n", 8), 8);
+  EXPECT_FALSE(inputAtEnd(in));  // a line waits
+  close(ends[1]);
+  EXPECT_FALSE(inputAtEnd(in));  // closed, but lines wait
+  EXPECT_EQ(readInputLine(in), std::optional<std::string>("one"));
+  EXPECT_FALSE(inputAtEnd(in));  // "two" was read ahead into the stream
+  EXPECT_EQ(readInputLine(in), std::optional<std::string>("two"));
+  EXPECT_TRUE(inputAtEnd(in));
+  EXPECT_EQ(readInputLine(in), std::nullopt);
+  std::fclose(in);
 }
 
 TEST(TerminalClicks, ClickTheWindowTypedOrTheOneAwaited) {
@@ -130,7 +150,9 @@ TEST(TerminalFileDialogs, ReadAPathAsOneLineAndCancelOnAnEmptyOneOrTheEnd) {
   EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Save, u"f|*.*|", 1), std::nullopt);
   EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Save, u"f|*.*|", 1), std::optional<Text>(u"/x"));
   EXPECT_EQ(dialogs.chooseFile(FileDialogKind::Open, u"f|*.*|", 1), std::nullopt);
-  EXPECT_EQ(dialogs.chooseFont(), std::nullopt);
+  FontChoice shown;
+  shown.name = u"IPAGothic";
+  EXPECT_EQ(dialogs.chooseFont(shown), std::nullopt);
   std::fclose(in);
   std::fclose(out);
 }
@@ -143,7 +165,7 @@ class ListedFileDialogs : public FileDialogs {
     answers.erase(answers.begin());
     return answer;
   }
-  std::optional<FontChoice> chooseFont() override { return std::nullopt; }
+  std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
   std::vector<std::optional<Text>> answers;
 };
 

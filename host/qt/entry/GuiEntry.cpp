@@ -91,6 +91,7 @@ class QtGui : public GuiParts {
   Dialogs& dialogs() override { return m_dialogs; }
   FileDialogs& fileDialogs() override { return m_fileDialogs; }
   void paintPending() override { m_windows.paintPending(); }
+  void sleepShowing(int milliseconds) override { m_windows.sleepShowing(milliseconds); }
   std::string stagePng() override { return m_windows.stagePng(); }
 
  private:
