@@ -127,7 +127,7 @@ void Engine::runPreprocessed(const Text& storeText) {
     EndRun();
     return;
   }
-  if (lines.size() > 32767) {
+  if (lines.size() > kMaximumStoreLines) {
     const Text text(message::kTooManyLines);
     m_frontend.failureShown({text, 0});
     showMessage(text, Text(message::kEditorTitle), Icon::Critical);

@@ -2,30 +2,35 @@
 #include "engine/LineOrigins.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 namespace wendro {
 
 LineOrigins LineOrigins::ofFile(TextView text) {
   LineOrigins origins;
-  int line = 1;
-  origins.m_before.push_back(line);
-  const size_t n = text.size();
-  for (size_t at = 0; at < n; ++at) {
-    const char16_t c = text[at];
-    if (c == u'\r') {
-      ++line;
-      origins.m_before.push_back(line);
-      if (at + 1 < n && text[at + 1] == u'\n') ++at;
-    } else if (c == u'\n') {
-      ++line;
-    }
-  }
+  origins.m_before.resize(crsIn(text, 0, text.size()) + 1);
+  std::iota(origins.m_before.begin(), origins.m_before.end(), 1);
   return origins;
 }
 
 size_t LineOrigins::crsIn(TextView text, size_t from, size_t to) {
-  return static_cast<size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
-                                        text.begin() + static_cast<std::ptrdiff_t>(to), u'\r'));
+  return count(text, u'\r', from, to);
+}
+
+size_t LineOrigins::count(TextView text, char16_t c, size_t from, size_t to) {
+  size_t total = 0;
+  const char16_t* at = text.data() + from;
+  const char16_t* const end = text.data() + to;
+  // Sums of 16 bits, which the vectors add eight at a time, over parts that they can hold.
+  while (at < end) {
+    const size_t part = std::min<size_t>(static_cast<size_t>(end - at), 65535);
+    std::uint16_t found = 0;
+    for (size_t i = 0; i < part; ++i) found = static_cast<std::uint16_t>(found + (at[i] == c));
+    total += found;
+    at += part;
+  }
+  return total;
 }
 
 bool LineOrigins::blank(TextView part) {
@@ -57,34 +62,34 @@ void LineOrigins::changedFrom(size_t position) {
 }
 
 void LineOrigins::moveGap(size_t piece) {
-  while (m_before.size() > piece) {
-    m_after.push_back(m_before.back());
-    m_before.pop_back();
-  }
-  while (m_before.size() < piece && !m_after.empty()) {
-    m_before.push_back(m_after.back());
-    m_after.pop_back();
+  if (m_before.size() > piece) {
+    const auto moved = static_cast<std::ptrdiff_t>(m_before.size() - piece);
+    m_after.insert(m_after.end(), m_before.rbegin(), m_before.rbegin() + moved);
+    m_before.resize(piece);
+  } else if (m_before.size() < piece) {
+    const size_t moved = std::min(piece - m_before.size(), m_after.size());
+    m_before.insert(m_before.end(), m_after.rbegin(),
+                    m_after.rbegin() + static_cast<std::ptrdiff_t>(moved));
+    m_after.resize(m_after.size() - moved);
   }
 }
 
-void LineOrigins::replace(size_t first, size_t count, std::span<const int> origins) {
+std::span<int> LineOrigins::replace(size_t first, size_t count, std::span<const int> origins) {
   moveGap(first);
   m_after.resize(m_after.size() - std::min(count, m_after.size()));
   m_before.insert(m_before.end(), origins.begin(), origins.end());
-}
-
-void LineOrigins::set(size_t piece, int origin) {
-  if (piece < m_before.size()) {
-    m_before[piece] = origin;
-  } else {
-    m_after[m_after.size() - 1 - (piece - m_before.size())] = origin;
-  }
+  return std::span<int>(m_before).last(origins.size());
 }
 
 void LineOrigins::split(size_t piece) {
   const int origin = (*this)[piece];
   const int pair[] = {origin, origin};
   replace(piece, 1, pair);
+}
+
+const std::vector<int>& LineOrigins::all() {
+  moveGap(count());
+  return m_before;
 }
 
 void LineOrigins::append(int origin) {

@@ -18,8 +18,8 @@ class LineOrigins {
  public:
   LineOrigins() = default;
 
-  // The pieces of [text] as the program file gives it: CR LF, a lone CR or a lone LF ends a
-  // line of the file, the first line being 1.
+  // The pieces of [text] as the program file gives it, its lines ended by CR LF (a lone CR
+  // ends one too), the first line being 1.
   static LineOrigins ofFile(TextView text);
 
   size_t count() const { return m_before.size() + m_after.size(); }
@@ -36,16 +36,21 @@ class LineOrigins {
   // Tells that [text] has changed from [position] on.
   void changedFrom(size_t position);
 
-  // Pieces [first, first + count) become pieces of [origins].
-  void replace(size_t first, size_t count, std::span<const int> origins);
-  void set(size_t piece, int origin);
+  // Pieces [first, first + count) become pieces of [origins]; the new pieces, until the next
+  // change.
+  std::span<int> replace(size_t first, size_t count, std::span<const int> origins);
   // A CR put into piece [piece] splits it in two of its origin.
   void split(size_t piece);
   // A piece after the last.
   void append(int origin);
+  // The origins of all pieces, in order.
+  const std::vector<int>& all();
 
   // The CRs in [from, to) of [text].
   static size_t crsIn(TextView text, size_t from, size_t to);
+  // The occurrences of [c] in [from, to) of [text]: counted in vectors, as the whole program
+  // text is counted through.
+  static size_t count(TextView text, char16_t c, size_t from, size_t to);
   // True when [part] holds only blanks and line feeds.
   static bool blank(TextView part);
   // True when the piece of [text] that holds [position] holds only blanks and line feeds

@@ -44,6 +44,7 @@ std::optional<Text> Preprocessor::Preprocess(Text editorText, Purpose purpose) {
   m_substitutions = 0;
   m_origins = LineOrigins::ofFile(editorText);
   m_sourceMap = SourceMap();
+  for (BodyOrigins& body : m_bodies) body.recorded = false;
   std::optional<Text> uncommented = removeComments(std::move(editorText));
   if (!uncommented) return std::nullopt;
   Text text = addMargins(splitAtBars(std::move(*uncommented)), purpose);
@@ -105,6 +106,7 @@ std::optional<Text> Preprocessor::removeComments(Text text) {
 }
 
 Text Preprocessor::splitAtBars(Text text) {
+  if (LineOrigins::count(text, u'|', 0, text.size()) == 0) return text;
   for (size_t at = text.find(u'|'); at != npos; at = text.find(u'|', at + 1)) {
     m_origins.split(m_origins.pieceAt(text, at));
     text[at] = CR;
@@ -190,6 +192,7 @@ std::optional<Text> Preprocessor::takeSubroutines(Text text) {
       BodyOrigins& origins = m_bodies[slot];
       const size_t first = m_origins.pieceAt(text, o + 1);
       const size_t pieces = LineOrigins::crsIn(body, 0, body.size()) + 1;
+      origins.recorded = true;
       origins.pieces.clear();
       for (size_t piece = first; piece < first + pieces; ++piece) {
         origins.pieces.push_back(m_origins[piece]);
@@ -260,8 +263,9 @@ std::optional<Text> Preprocessor::expandCalls(Text text) {
         show(name + Text(message::kSubSelf), m_origins.originAt(text, b));
         return std::nullopt;
       }
+      // The marks hold no CR: the call's pieces are its name's.
       const size_t first = m_origins.pieceAt(text, b);
-      const size_t last = first + LineOrigins::crsIn(text, b, e + 2);
+      const size_t last = first + LineOrigins::crsIn(name, 0, name.size());
       callOrigins(entry, first, last, LineOrigins::blankBefore(text, b));
       const size_t callLength = e + 2 - b;
       text.replace(b, callLength, body);
@@ -285,50 +289,40 @@ void Preprocessor::callOrigins(int slot, size_t first, size_t last, bool prefixB
   const BodyOrigins& body = m_bodies[static_cast<size_t>(slot)];
   const int call = m_origins[first];
   const int after = m_origins[last];
-  const TextView text = m_state.SubBodies[static_cast<size_t>(slot)];
-  const size_t pieces = LineOrigins::crsIn(text, 0, text.size()) + 1;
-  // A body recorded by no preprocessing of this text (an entry without a declaration) takes
-  // the call's line.
-  if (body.pieces.size() != pieces) {
-    const std::vector<int> same(pieces, call);
+  // A body that this text did not declare (an entry without a declaration) takes the call's
+  // line.
+  if (!body.recorded) {
+    const TextView text = m_state.SubBodies[static_cast<size_t>(slot)];
+    const std::vector<int> same(LineOrigins::crsIn(text, 0, text.size()) + 1, call);
     m_origins.replace(first, last - first + 1, same);
     return;
   }
-  m_origins.replace(first, last - first + 1, body.pieces);
+  const std::span<int> pieces = m_origins.replace(first, last - first + 1, body.pieces);
   // The first piece is the text before the call and the body's first piece, the last piece
   // the body's last piece and the text after the call: each takes the line of the first of
   // its parts that holds more than blanks.
-  const size_t end = first + pieces - 1;
-  if (pieces == 1) {
-    m_origins.set(first, !prefixBlank ? call : !body.firstBlank ? body.pieces[0] : after);
+  if (pieces.size() == 1) {
+    if (!prefixBlank) pieces[0] = call;
+    if (prefixBlank && body.firstBlank) pieces[0] = after;
     return;
   }
-  if (!prefixBlank || body.firstBlank) m_origins.set(first, call);
-  if (body.lastBlank) m_origins.set(end, after);
-}
-
-TextView Preprocessor::linePass(TextView line) {
-  if (line.find(u"##") != TextView::npos) return {};
-  size_t first = 0;
-  while (first < line.size() && line[first] == u' ' && line.size() - first > 1) ++first;
-  if (line.size() - first == 1) return {};
-  return line.substr(first);
+  if (!prefixBlank || body.firstBlank) pieces.front() = call;
+  if (body.lastBlank) pieces.back() = after;
 }
 
 std::optional<Text> Preprocessor::joinStoreLines(const Text& text) {
   std::vector<Text> lines;
   if (!m_store.writeThenRead(text, lines)) return std::nullopt;
   // The store's lines are the text's pieces, one for one.
-  const bool known = lines.size() == m_origins.count();
-  std::vector<int> fileLines;
-  fileLines.reserve(lines.size() + 1);
-  fileLines.push_back(0);
+  const std::vector<int>& origins = m_origins.all();
+  const bool known = lines.size() == origins.size();
+  std::vector<int> fileLines(lines.size() + 1, 0);
   Text joined;
   for (size_t k = 0; k < lines.size(); ++k) {
     const TextView kept = linePass(lines[k]);
     joined += CR;
     joined.append(kept);
-    fileLines.push_back(known && !kept.empty() ? m_origins[k] : 0);
+    if (known && !kept.empty()) fileLines[k + 1] = origins[k];
   }
   m_sourceMap = SourceMap(std::move(fileLines));
   return joined;

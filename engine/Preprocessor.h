@@ -45,7 +45,13 @@ class Preprocessor {
   // What the line pass keeps of a line of the store: nothing for a line with "##" or one that
   // is, or becomes, one character long; else the line from its first character that is not a
   // leading blank.
-  static TextView linePass(TextView line);
+  static TextView linePass(TextView line) {
+    if (line.find(u"##") != TextView::npos) return {};
+    size_t first = 0;
+    while (first < line.size() && line[first] == u' ' && line.size() - first > 1) ++first;
+    if (line.size() - first == 1) return {};
+    return line.substr(first);
+  }
 
  private:
   // The passes, in their order: each takes the text and gives the result, or nothing after
@@ -71,6 +77,7 @@ class Preprocessor {
   // The file lines of a subroutine's body: one for each of its pieces, and whether its first
   // and last pieces hold only blanks.
   struct BodyOrigins {
+    bool recorded = false;  // declared in the text being preprocessed
     std::vector<int> pieces;
     bool firstBlank = false;
     bool lastBlank = false;

@@ -27,6 +27,8 @@ inline constexpr int kVariableCount = 26;
 inline constexpr int kLoopBufferSize = 50;
 inline constexpr int kSubroutineSlots = 40;
 inline constexpr int kScratchSize = 5;
+// The most lines a program store may have: LineNo is a 16-bit number.
+inline constexpr size_t kMaximumStoreLines = 32767;
 
 // The longest a line may be, in characters: a line that grows past it while
 // it is expanded, and a line or an item of a data file longer than it, fail

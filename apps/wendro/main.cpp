@@ -9,6 +9,8 @@
 #include <string>
 
 #include "apps/wendro/BuildCommand.h"
+#include "apps/wendro/CheckCommand.h"
+#include "apps/wendro/DiagnosticLine.h"
 #include "apps/wendro/HelpCommand.h"
 #include "commands/Commands.h"
 #include "engine/Engine.h"
@@ -23,16 +25,23 @@ constexpr const char* kUsage =
     "usage: wendro run [--headless] [--events FILE] [--stage-png FILE] [--error-mode 0|1|2]\n"
     "                  [--end-message] [--cmdline TEXT] PROGRAM.prg\n"
     "       wendro build [--out DIR] [--bundle] [--verbose] PROGRAM.prg\n"
+    "       wendro check PROGRAM.prg\n"
     "       wendro help [STATEMENT]\n"
     "       wendro --help | --version\n";
 
 constexpr const char* kHelp =
-    "run: runs a program of the Wendro language with the editor's engine.\n"
+    "run: runs a program of the Wendro language with the editor's engine; every failure it\n"
+    "shows is also named on standard error as PROGRAM.prg:LINE: TEXT.\n"
     "build: makes the stand-alone program DIR/NAME/NAME.exe with NAME.rdf (DIR is the current\n"
     "folder unless --out names another), as the editor's MakeEXE entry does, with the windowed\n"
     "and sound parts beside it; --bundle adds the libraries, plug-ins, font and soundfont\n"
     "that the parts need, so that the folder runs where their packages are not installed;\n"
     "--verbose lists what was bundled and the packages a machine needs to run the program.\n"
+    "check: preprocesses a program as a run does, without running it or writing the program\n"
+    "store, and prints PROGRAM.prg:LINE: warning: TEXT for every line that runs as another\n"
+    "keyword than it starts with, or built as another statement than in the editor, that\n"
+    "matches no statement, a go/ without /back or with more than 50 lines, an if/ without\n"
+    "/endif, a block or loop marker without its opening, and each preprocessor message.\n"
     "help: lists the statements of the language, or shows the reference of one statement or\n"
     "page (such as drwline, if/, = or expansion), in UTF-8.\n"
     "\n"
@@ -50,10 +59,10 @@ constexpr const char* kHelp =
     "\n"
     "Exit status of run: 0 the run ended (its end, /end, Esc); 1 a failure stopped it, a\n"
     "preprocessor message refused it, the program store could not be used, or the windowed\n"
-    "part that it needed could not be loaded; of build: 0\n"
-    "built, 1 not built; of both: 2 unusable arguments, a program file that cannot be read,\n"
-    "or an event log or stage picture that cannot be written (the run goes on);\n"
-    "of help: 0 shown, 2 a name it does not know.\n";
+    "part that it needed could not be loaded; of build: 0 built, 1 not built; of check: 0\n"
+    "nothing found, 1 findings; of all three: 2 unusable arguments, a program file that cannot\n"
+    "be read, or an event log or stage picture that cannot be written (the run goes on); of\n"
+    "help: 0 shown, 2 a name it does not know.\n";
 
 struct Options {
   HostOptions host = HostOptions::fromEnvironment();
@@ -132,15 +141,9 @@ class RunnerFrontend : public PlainFrontend {
   RunnerFrontend(DesktopHost& desktop, const std::string& program)
       : m_desktop(desktop), m_program(program) {}
 
-  // PROGRAM.prg:LINE: TEXT, the box's lines joined by blanks, in UTF-8.
+  // PROGRAM.prg:LINE: TEXT, the box's lines joined by blanks.
   void failureShown(const FailureNote& note) override {
-    Text text = note.message;
-    for (char16_t& c : text) {
-      if (c == u'\r') c = u' ';
-    }
-    std::string line = m_program + ":";
-    if (note.sourceLine > 0) line += std::to_string(note.sourceLine) + ":";
-    line += " " + toUtf8(text) + "\n";
+    const std::string line = diagnosticLine(m_program, note.sourceLine, nullptr, note.message);
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
 
@@ -207,6 +210,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc >= 2 && std::strcmp(argv[1], "build") == 0) return buildCommand(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return checkCommand(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "help") == 0) return helpCommand(argc, argv);
   if (argc < 2 || std::strcmp(argv[1], "run") != 0) {
     return usage(argc < 2 ? nullptr : "unknown command");

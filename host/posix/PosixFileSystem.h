@@ -1,6 +1,9 @@
 // Text files, the file system and locations on POSIX.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "host/FileSystem.h"
 
 namespace wendro {
@@ -30,5 +33,10 @@ class PosixFileSystem : public FileSystem {
 // Splits decoded text into lines: CR LF or a lone CR ends a line, a lone LF
 // stays inside it, and the last line may end at the end of the text.
 std::vector<Text> splitStoreLines(const Text& text);
+
+// The bytes of a text file that writeText writes for [text], and the lines that readLines
+// reads from [bytes].
+std::string textFileBytes(const Text& text);
+std::vector<Text> textFileLines(std::string_view bytes);
 
 }  // namespace wendro

@@ -133,8 +133,14 @@ std::vector<Text> splitStoreLines(const Text& text) {
   return lines;
 }
 
+std::string textFileBytes(const Text& text) { return encodeCp932(text) + "\r\n"; }
+
+std::vector<Text> textFileLines(std::string_view bytes) {
+  return splitStoreLines(decodeCp932(bytes));
+}
+
 std::vector<Text> PosixFileSystem::readLines(const Text& path) {
-  return splitStoreLines(decodeCp932(readBytes(nativePath(path))));
+  return textFileLines(readBytes(nativePath(path)));
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::openText(const Text& path, size_t maximumLine) {
@@ -143,7 +149,7 @@ std::unique_ptr<TextReader> PosixFileSystem::openText(const Text& path, size_t m
 
 void PosixFileSystem::writeText(const Text& path, const Text& text) {
   const std::string native = nativePath(path);
-  const std::string bytes = encodeCp932(text) + "\r\n";
+  const std::string bytes = textFileBytes(text);
   // Only the program store is written so: a scratch file, which is replaced whole and need
   // not be forced to disk.
   ReplacementFile file(native, 0644);
