@@ -173,6 +173,7 @@ int run(const Options& options, const char* programName) {
                  unreadable.c_str());
     return 2;
   }
+  if (refuseUnstorable(options.program, *program)) return 1;
   std::string problem;
   const auto desktop = DesktopHost::create(options.host, programName, problem);
   if (!desktop) {
