@@ -36,6 +36,8 @@ class RecoveryKeeper : public QObject {
   void discard();
 
   const RecoveryCopy& copy() const { return m_copy; }
+  // Whether a copy waits for the delay to end.
+  bool waiting() const { return m_delay.isActive(); }
 
  private:
   EditedProgram& m_program;

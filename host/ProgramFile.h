@@ -36,6 +36,7 @@ TextView encodingName(ProgramEncoding encoding);
 struct ProgramText {
   Text text;
   ProgramEncoding encoding = ProgramEncoding::Cp932;
+  bool operator==(const ProgramText&) const = default;
 };
 
 // [bytes] of a program file as program text: decoded in the encoding that programEncoding
