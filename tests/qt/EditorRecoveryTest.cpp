@@ -165,13 +165,8 @@ void EditorRecoveryTest::copiesAreWrittenBeforeRunAndBuild() {
 }
 
 void EditorRecoveryTest::aKilledEditorsTextIsOfferedAndRestored() {
-  QTemporaryDir files;
-  const QString path = files.filePath(QStringLiteral("k.prg"));
-  {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("bell\r\n");
-  }
+  EditorFixture writer(std::nullopt, false);
+  const QString path = toQString(writer.file("k.prg", "bell\r\n"));
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QString::fromLatin1(kChildFile), path);
