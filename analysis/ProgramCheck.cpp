@@ -14,6 +14,7 @@
 #include "engine/Preprocessor.h"
 #include "engine/ProgramStore.h"
 #include "engine/RunState.h"
+#include "host/ProgramFile.h"
 
 namespace wendro {
 namespace {
@@ -149,9 +150,25 @@ class LineWalk {
   int m_ifLine = 0;  // the if/ that opened the block; 0 for a block opened otherwise
 };
 
-}  // namespace
+// The lines that the program store, in the code page, cannot hold as they are written.
+std::vector<Finding> unstorableFindings(const Text& editorText) {
+  std::vector<Finding> findings;
+  for (const UnstorableCharacter& found : unstorableCharacters(editorText)) {
+    findings.push_back({found.line, unstorableText(found)});
+  }
+  return findings;
+}
 
-std::vector<Finding> checkProgram(const Text& editorText, FileSystem& storeFiles) {
+// What the passes found, with the lines the store cannot hold among them in line order.
+std::vector<Finding> withUnstorable(std::vector<Finding> findings, const Text& editorText) {
+  std::vector<Finding> unstorable = unstorableFindings(editorText);
+  if (unstorable.empty()) return findings;
+  findings.insert(findings.end(), unstorable.begin(), unstorable.end());
+  std::ranges::stable_sort(findings, {}, &Finding::line);
+  return findings;
+}
+
+std::vector<Finding> findingsOfPasses(const Text& editorText, FileSystem& storeFiles) {
   RunState state;
   UnseenDialogs dialogs;
   MessageTaker messages;
@@ -168,6 +185,12 @@ std::vector<Finding> checkProgram(const Text& editorText, FileSystem& storeFiles
     walk.take(lines[i], map.fileLine(static_cast<int>(i) + 1));
   }
   return walk.end();
+}
+
+}  // namespace
+
+std::vector<Finding> checkProgram(const Text& editorText, FileSystem& storeFiles) {
+  return withUnstorable(findingsOfPasses(editorText, storeFiles), editorText);
 }
 
 }  // namespace wendro

@@ -18,6 +18,8 @@ struct Finding {
 // lines. The program is preprocessed as a run preprocesses it, over the program store of
 // [storeFiles], with the messages taken instead of shown: a message is the one finding. Else
 // every line of the final store is taken as the run takes it, and as a built program would.
+// Besides, each line holding a character that the code page of the store cannot hold is one
+// finding (host/ProgramFile.h), among the others in line order.
 std::vector<Finding> checkProgram(const Text& editorText, FileSystem& storeFiles);
 
 }  // namespace wendro

@@ -66,13 +66,15 @@ bool EditedProgram::newProgram(const Text& program) {
   m_currentPath.clear();
   m_currentFile.clear();
   m_edit.setProgramText(program);
-  m_changed = false;
+  // A new text is saved in the system's code page, as its program files are.
+  showEncoding(ProgramEncoding::Cp932);
+  markUnchanged();
   return true;
 }
 
 bool EditedProgram::newProgramFrom(const Text& path, const std::string& native) {
-  const std::optional<Text> program = readOrSay(path, native);
-  return program && newProgram(*program);
+  const std::optional<ProgramText> program = readOrSay(path, native);
+  return program && newProgram(program->text);
 }
 
 void EditedProgram::Open() {
@@ -85,22 +87,51 @@ void EditedProgram::Open() {
 void EditedProgram::load(const Text& path) { load(path, nativePath(path)); }
 
 void EditedProgram::load(const Text& path, const std::string& native) {
-  if (const std::optional<Text> loaded = readOrSay(path, native)) takeFile(path, native, *loaded);
+  if (const std::optional<ProgramText> loaded = readOrSay(path, native)) {
+    takeFile(path, native, *loaded);
+  }
 }
 
-std::optional<Text> EditedProgram::readOrSay(const Text& path, const std::string& native) {
+std::optional<ProgramText> EditedProgram::readOrSay(const Text& path, const std::string& native) {
   Text reason;
-  std::optional<Text> program = ReadProgramFile(native, reason);
+  std::optional<ProgramText> program = ReadProgramFile(native, reason);
   if (!program) message(path + u"\r" + Text(text::kNotRead) + reason, Icon::Critical);
   return program;
 }
 
-void EditedProgram::takeFile(const Text& path, const std::string& native, const Text& loaded) {
+void EditedProgram::takeFile(const Text& path, const std::string& native,
+                             const ProgramText& loaded) {
   m_currentPath = path;
   m_currentFile = native;
   setCaption(path + Text(text::kCaptionTail));
-  m_edit.setProgramText(loaded);
+  m_edit.setProgramText(loaded.text);
+  showEncoding(loaded.encoding);
+  markUnchanged();
+}
+
+void EditedProgram::restore(const Text& path, const std::string& native, const ProgramText& kept) {
+  m_currentPath = path;
+  m_currentFile = path.empty() ? std::string() : native;
+  setCaption(path.empty() ? Text(text::kCaptionNew) : path + Text(text::kCaptionTail));
+  m_edit.setProgramText(kept.text);
+  showEncoding(kept.encoding);
+  m_changed = true;
+}
+
+void EditedProgram::markUnchanged() {
   m_changed = false;
+  if (m_whenUnchanged) m_whenUnchanged();
+}
+
+void EditedProgram::setEncoding(ProgramEncoding encoding) {
+  const bool keepsMark =
+      encoding == ProgramEncoding::Utf8 && m_encoding == ProgramEncoding::Utf8WithMark;
+  showEncoding(keepsMark ? m_encoding : encoding);
+}
+
+void EditedProgram::showEncoding(ProgramEncoding encoding) {
+  m_encoding = encoding;
+  if (m_encodingShown) m_encodingShown();
 }
 
 std::optional<Text> EditedProgram::unstorableMessage(TextView tail) const {
@@ -118,13 +149,16 @@ bool EditedProgram::refuseUnstorable(TextView tail) {
 }
 
 bool EditedProgram::writeProgram(const Text& shownPath, const std::string& native) {
-  const std::optional<Text> warning = unstorableMessage(text::kUnstorableSave);
+  // UTF-8 holds every character; the code page may not.
+  const std::optional<Text> warning = m_encoding == ProgramEncoding::Cp932
+                                          ? unstorableMessage(text::kUnstorableSave)
+                                          : std::nullopt;
   if (warning && m_dialogs.messageBox(*warning, Text(message::kEditorTitle), Buttons::YesNo,
                                       Icon::Exclamation, Answer::No) != Answer::Yes) {
     return false;
   }
   Text reason;
-  if (!WriteProgramFile(native, m_edit.programText(), reason)) {
+  if (!WriteProgramFile(native, m_edit.programText(), m_encoding, reason)) {
     message(shownPath + u"\r" + Text(text::kNotSaved) + reason, Icon::Critical);
     return false;
   }
@@ -134,7 +168,7 @@ bool EditedProgram::writeProgram(const Text& shownPath, const std::string& nativ
 bool EditedProgram::Save() {
   if (m_currentPath.empty()) return SaveAs();
   if (!writeProgram(m_currentPath, m_currentFile)) return false;
-  m_changed = false;
+  markUnchanged();
   return true;
 }
 
@@ -148,7 +182,7 @@ bool EditedProgram::SaveAs() {
   m_currentPath = *chosen;
   m_currentFile = native;
   setCaption(m_currentPath + Text(text::kCaptionTail));
-  m_changed = false;
+  markUnchanged();
   return true;
 }
 

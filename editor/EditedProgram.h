@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QMetaObject>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "editor/ProgramEdit.h"
 #include "host/Dialogs.h"
 #include "host/FileDialogs.h"
+#include "host/ProgramFile.h"
 
 class QWidget;
 
@@ -23,7 +25,18 @@ class EditedProgram {
   EditedProgram& operator=(const EditedProgram&) = delete;
 
   const Text& CurrentPath() const { return m_currentPath; }
+  // CurrentPath as an absolute native path; empty for a text never saved.
+  const std::string& currentFile() const { return m_currentFile; }
   bool Changed() const { return m_changed; }
+  // The encoding the text is saved in: the one its file was read in, CP932 for a new text.
+  ProgramEncoding encoding() const { return m_encoding; }
+  // The next saves write [encoding]; UTF-8 asked for a text read as UTF-8 after a byte-order
+  // mark keeps the mark.
+  void setEncoding(ProgramEncoding encoding);
+  // Called whenever the encoding changes.
+  void setEncodingShown(std::function<void()> shown) { m_encodingShown = std::move(shown); }
+  // Called when the text is saved or replaced, so that nothing of it is left unsaved.
+  void setWhenUnchanged(std::function<void()> unchanged) { m_whenUnchanged = std::move(unchanged); }
 
   // Asks whether to save the changed text. False when the operation that asked must stop:
   // Cancel, or Yes and the text was not saved.
@@ -51,7 +64,11 @@ class EditedProgram {
   // (then nothing is asked and nothing changes).
   bool newProgramFrom(const Text& path, const std::string& native);
 
-  // When the text holds a character that program files cannot hold, says where, with [tail]
+  // A text kept from an editor that ended without saving it: [text] in the editor as the file
+  // [path] (empty for a text never saved) at [native], in [encoding], marked changed.
+  void restore(const Text& path, const std::string& native, const ProgramText& text);
+
+  // When the text holds a character that the code page cannot hold, says where, with [tail]
   // after it, and gives true.
   bool refuseUnstorable(TextView tail);
 
@@ -60,9 +77,12 @@ class EditedProgram {
   bool writeProgram(const Text& shownPath, const std::string& native);
   // The text of the program file [native]; nothing, after saying why as [path], when it
   // cannot be read.
-  std::optional<Text> readOrSay(const Text& path, const std::string& native);
+  std::optional<ProgramText> readOrSay(const Text& path, const std::string& native);
   // The loaded file becomes the one edited.
-  void takeFile(const Text& path, const std::string& native, const Text& text);
+  void takeFile(const Text& path, const std::string& native, const ProgramText& text);
+  // Changed becomes false: nothing of the text is left unsaved.
+  void markUnchanged();
+  void showEncoding(ProgramEncoding encoding);
   // Where a character that program files cannot hold is, with [tail]; nothing when there is
   // none.
   std::optional<Text> unstorableMessage(TextView tail) const;
@@ -78,6 +98,9 @@ class EditedProgram {
   Text m_currentPath;         // CurrentPath: as chosen, dropped or given
   std::string m_currentFile;  // the same file as an absolute native path
   bool m_changed = false;     // Changed
+  ProgramEncoding m_encoding = ProgramEncoding::Cp932;
+  std::function<void()> m_encodingShown;
+  std::function<void()> m_whenUnchanged;
 };
 
 }  // namespace wendro

@@ -61,6 +61,9 @@ inline constexpr TextView kGotoLine = u"指定行へ移動 (&G)";
 inline constexpr TextView kShowLineNumbers = u"行番号 (&L)";
 inline constexpr TextView kShowColours = u"色分け (&C)";
 inline constexpr TextView kShowMarks = u"注意の波線 (&M)";
+// The encoding of the next saves of the text.
+inline constexpr TextView kEncodingCp932 = u"Shift-JIS (CP932) で保存 (&S)";
+inline constexpr TextView kEncodingUtf8 = u"UTF-8 で保存 (&U)";
 inline constexpr TextView kFailureLine = u"ｴﾗｰの行へ移動 (&E)";
 inline constexpr TextView kNextMark = u"次の注意行へ移動 (&N)";
 
@@ -108,11 +111,22 @@ inline constexpr TextView kNotRead = u"ﾌｧｲﾙを読み込めませんで�
 // A character that the code page of program files cannot hold: line, then character.
 inline constexpr TextView kUnstorableLine = u" 行目の ";
 inline constexpr TextView kUnstorableTail = u" 文字目「";
-inline constexpr TextView kUnstorableEnd = u"」はﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙの文字ｺｰﾄﾞ (Shift-JIS) で表せません。";
+inline constexpr TextView kUnstorableEnd = u"」は Shift-JIS (CP932) で表せません。";
 inline constexpr TextView kUnstorableSave =
     u"このまま保存すると「?」に置き換わります。保存しますか？";
 inline constexpr TextView kUnstorableRun = u"この文字を直してから実行してください。";
 inline constexpr TextView kUnstorableBuild = u"この文字を直してから EXE ﾌｧｲﾙを作成してください。";
+// The recovery copy of a text that was never saved, offered at start: the file's path (or
+// kRecoveredNew), the time of the copy after kRecoveredTime, then the question.
+inline constexpr TextView kRecoveredHead = u"保存されないまま終わった編集内容が残っています。";
+inline constexpr TextView kRecoveredFile = u"ﾌｧｲﾙ：";
+inline constexpr TextView kRecoveredNew = u"（新規ﾌｧｲﾙ）";
+inline constexpr TextView kRecoveredTime = u"最後の変更：";
+inline constexpr TextView kRecoveredQuestion =
+    u"この内容を復元しますか？（「いいえ」を選ぶと破棄します）";
+// A recovery copy that cannot be written: the folder, then the reason.
+inline constexpr TextView kRecoveryNotWritten =
+    u"編集内容の控えを保存できません。早めにﾌｧｲﾙに保存してください。";
 // No printer on this machine.
 inline constexpr TextView kNoPrinter =
     u"使用できるﾌﾟﾘﾝﾀがありません。印刷内容を PDF ﾌｧｲﾙに保存しますか？";

@@ -1,6 +1,7 @@
 // The editor window EDITFORM.
 #include "editor/EditorWindow.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -71,8 +72,10 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
       m_store(openSettingsStore()),
       m_startup(std::move(startup)),
       m_program(*this, *m_edit, host.dialogs, fileDialogs),
+      m_recovery(m_program, *m_edit, host.dialogs),
       m_search(*m_edit, host.dialogs),
-      m_lineStatement(new QLabel(this)) {
+      m_lineStatement(new QLabel(this)),
+      m_encoding(new QLabel(this)) {
   setObjectName(QStringLiteral("EDITFORM"));
   setWindowIcon(productIcon());
   setWindowTitle(toQString(text::kCaptionNewFirst));
@@ -89,6 +92,15 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
   m_lineStatement->setObjectName(QStringLiteral("LineStatement"));
   m_lineStatement->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(m_lineStatement, 1);
+  // The encoding the text is saved in.
+  m_encoding->setObjectName(QStringLiteral("Encoding"));
+  m_encoding->setTextFormat(Qt::PlainText);
+  statusBar()->addPermanentWidget(m_encoding);
+  m_program.setEncodingShown([this] {
+    showEncoding();
+    m_recovery.keepSoon();
+  });
+  showEncoding();
   connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &EditorWindow::updateLineStatement);
   connect(m_edit, &QPlainTextEdit::textChanged, this, &EditorWindow::updateLineStatement);
   // The view is ours, not one of the settings of the system: it is shown from the start.
@@ -164,7 +176,12 @@ void EditorWindow::createMenus() {
        {{"ShowLineNumbers", text::kShowLineNumbers, nullptr, kOn, call(&W::ChangeView),
          &m_lineNumbersEntry},
         {"ShowColours", text::kShowColours, nullptr, kOn, call(&W::ChangeView), &m_coloursEntry},
-        {"ShowMarks", text::kShowMarks, nullptr, kOn, call(&W::ChangeView), &m_marksEntry}}},
+        {"ShowMarks", text::kShowMarks, nullptr, kOn, call(&W::ChangeView), &m_marksEntry},
+        {},
+        {"EncodingCp932", text::kEncodingCp932, nullptr, kOn,
+         [this] { SetEncoding(ProgramEncoding::Cp932); }, &m_cp932Entry},
+        {"EncodingUtf8", text::kEncodingUtf8, nullptr, kOff,
+         [this] { SetEncoding(ProgramEncoding::Utf8); }, &m_utf8Entry}}},
       // The stepping of a run comes beside the lines that a run and the dispatch point at.
       {text::kMenuDebug,
        {{"FailureLine", text::kFailureLine, nullptr, kPlain, call(&W::GoToFailureLine)},
@@ -203,6 +220,10 @@ void EditorWindow::createMenus() {
   };
   for (const Menu& menu : menus)
     addEntries(addEntries, menuBar()->addMenu(toQString(menu.title)), menu.entries);
+  // The encodings are one choice.
+  auto* encodings = new QActionGroup(this);
+  encodings->addAction(m_cp932Entry);
+  encodings->addAction(m_utf8Entry);
   // The engine has the run options as they change, even in the middle of a statement.
   for (QAction* option : {m_minimiseEntry, m_endMessageEntry, m_statusEntry}) {
     connect(option, &QAction::toggled, this, &EditorWindow::updateRunOptions);
@@ -235,8 +256,11 @@ void EditorWindow::showEvent(QShowEvent* event) {
 }
 
 void EditorWindow::firstPaint() {
+  // Text that an editor no longer running left unsaved comes before anything is opened, and
+  // in place of the command line's file when it is restored.
+  const bool restored = m_recoveryOffered && m_recovery.offerLeftCopies();
   // a. The file named on the command line.
-  if (m_startup) m_program.load(m_startup->path, m_startup->native);
+  if (m_startup && !restored) m_program.load(m_startup->path, m_startup->native);
   // b.
   QDir::setCurrent(toQString(editorWorkFolder(m_host.files.programFolder())));
   // c.
@@ -263,6 +287,7 @@ void EditorWindow::Open() {
 
 void EditorWindow::MakeExecutable() {
   if (stopRunFirst([this] { MakeExecutable(); })) return;
+  m_recovery.keepNow();
   if (CurrentPath().empty()) {
     m_host.dialogs.messageBox(Text(text::kSaveBeforeExe), Text(text::kMakeExeTitle), Buttons::Ok,
                               Icon::None, Answer::Ok);
@@ -297,6 +322,8 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // Text still unsaved now was given up with No.
+  m_recovery.discard();
   event->accept();
   m_status->hide();
   if (m_help) m_help->hide();
@@ -321,6 +348,8 @@ void EditorWindow::StartRun() {
     m_engine.StartRun(Text());
     return;
   }
+  // Whatever the run does to the editor, the text is kept.
+  m_recovery.keepNow();
   // The program store holds the code page's bytes only: what it cannot hold is not run.
   if (m_program.refuseUnstorable(text::kUnstorableRun)) return;
   m_engine.StartRun(programText());
@@ -373,6 +402,16 @@ void EditorWindow::ChangeView() {
   m_edit->setViewOptions(options);
   saveViewOptions(*m_store, options);
 }
+
+void EditorWindow::SetEncoding(ProgramEncoding encoding) { m_program.setEncoding(encoding); }
+
+void EditorWindow::showEncoding() {
+  const ProgramEncoding encoding = m_program.encoding();
+  m_encoding->setText(toQString(encodingName(encoding)));
+  (encoding == ProgramEncoding::Cp932 ? m_cp932Entry : m_utf8Entry)->setChecked(true);
+}
+
+QString EditorWindow::encodingShown() const { return m_encoding->text(); }
 
 void EditorWindow::GoToFailureLine() {
   if (m_lastFailureLine == 0 || m_lastFailureLine > m_edit->blockCount()) {

@@ -17,6 +17,7 @@
 #include "editor/FramePlacement.h"
 #include "editor/HelpWindow.h"
 #include "editor/ProgramEdit.h"
+#include "editor/RecoveryKeeper.h"
 #include "editor/SearchCommands.h"
 #include "editor/Settings.h"
 #include "editor/StatusWindow.h"
@@ -48,6 +49,10 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void setEnded(std::function<void()> ended) { m_ended = std::move(ended); }
   // Called once the first paint has loaded the file and the settings.
   void setFirstPainted(std::function<void()> painted) { m_firstPainted = std::move(painted); }
+  // Whether the first paint offers the recovery copies that editors no longer running left
+  // (RecoveryKeeper), before the command line's file; not unless asked.
+  void setRecoveryOffered(bool offered) { m_recoveryOffered = offered; }
+  RecoveryKeeper& recovery() { return m_recovery; }
 
   // The menu entry of control name [name], null when there is none.
   QAction* action(QAnyStringView name) const;
@@ -92,6 +97,10 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   // ShowLineNumbers, ShowColours, ShowMarks: the view as their entries are checked, kept in
   // the settings store's group "View".
   void ChangeView();
+  // EncodingCp932, EncodingUtf8: the encoding of the next saves of this text.
+  void SetEncoding(ProgramEncoding encoding);
+  // The encoding's name in the status bar ("CP932", "UTF-8", "UTF-8 (BOM)").
+  QString encodingShown() const;
   void GoToFailureLine();
   void GoToNextMark();
   void ShowVersion();
@@ -131,6 +140,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   // The view of [options] in EDIT and on the view menu's entries.
   void showView(const ViewOptions& options);
   void updateLineStatement();
+  // The encoding of the text on its entries and in the status bar.
+  void showEncoding();
   void firstPaint();
   void applySettings(const EditorSettings& settings);
   EditorSettings currentSettings() const;
@@ -150,9 +161,11 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   std::optional<StartupFile> m_startup;
 
   EditedProgram m_program;
+  RecoveryKeeper m_recovery;
   FramePlacement m_frame{*this};
   SearchCommands m_search;
   QLabel* m_lineStatement;    // in the status bar
+  QLabel* m_encoding;         // in the status bar, at its right
   int m_lastFailureLine = 0;  // the file line of the last failure shown; 0 for none
 
   // Every menu entry, in menu order; and those that the window reads or changes.
@@ -165,8 +178,11 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   QAction* m_lineNumbersEntry = nullptr;         // ShowLineNumbers
   QAction* m_coloursEntry = nullptr;             // ShowColours
   QAction* m_marksEntry = nullptr;               // ShowMarks
+  QAction* m_cp932Entry = nullptr;               // EncodingCp932
+  QAction* m_utf8Entry = nullptr;                // EncodingUtf8
 
   bool m_shown = false;
+  bool m_recoveryOffered = false;
   std::function<void()> m_afterRun;
   std::function<void()> m_ended;
   std::function<void()> m_firstPainted;

@@ -96,8 +96,8 @@ std::vector<ExampleProgram> findExamples(const QString& folder) {
     example.description = listedDescription(example.fileName);
     if (example.description.empty()) {
       Text reason;
-      if (const std::optional<Text> text = ReadProgramFile(example.path.toStdString(), reason)) {
-        example.description = commentTitle(*text);
+      if (const auto program = ReadProgramFile(example.path.toStdString(), reason)) {
+        example.description = commentTitle(program->text);
       }
     }
     found.push_back(std::move(example));

@@ -14,7 +14,6 @@
 #include "editor/EditorTexts.h"
 #include "engine/ErrorReporter.h"
 #include "engine/Messages.h"
-#include "host/Cp932.h"
 #include "host/ProgramFile.h"
 #include "host/qt/QtText.h"
 
@@ -39,14 +38,14 @@ constexpr Reason kReasons[] = {
 
 }  // namespace
 
-Text editorTextFromBytes(std::string_view bytes) {
-  Text text = programText(bytes);
-  if (!text.empty() && !endsWithLineEnd(text)) text += kLineEnd;
-  return text;
+ProgramText editorTextFromBytes(std::string_view bytes) {
+  ProgramText program = programText(bytes);
+  if (!program.text.empty() && !endsWithLineEnd(program.text)) program.text += kLineEnd;
+  return program;
 }
 
-std::string programFileBytes(TextView text) {
-  std::string bytes = encodeCp932(text);
+std::string programFileBytes(TextView text, ProgramEncoding encoding) {
+  std::string bytes = encodedProgram(text, encoding);
   if (!endsWithLineEnd(text)) bytes += "\r\n";
   return bytes;
 }
@@ -58,7 +57,7 @@ Text failureReason(int error) {
   return fromUtf8(std::strerror(error));
 }
 
-std::optional<Text> ReadProgramFile(const std::string& path, Text& reason) {
+std::optional<ProgramText> ReadProgramFile(const std::string& path, Text& reason) {
   // Only a plain file is read: a device or a pipe could keep the editor waiting for ever.
   const QFileInfo info(QString::fromStdString(path));
   if (info.exists() && !info.isFile()) {
@@ -108,8 +107,9 @@ void keepOwnerAndMode(int fd, const std::string& path) {
 
 }  // namespace
 
-bool WriteProgramFile(const std::string& path, TextView text, Text& reason) {
-  const std::string bytes = programFileBytes(text);
+bool WriteProgramFile(const std::string& path, TextView text, ProgramEncoding encoding,
+                      Text& reason) {
+  const std::string bytes = programFileBytes(text, encoding);
   QSaveFile file(QString::fromStdString(path));
   // A file that cannot be replaced by renaming (for example in a folder that is not
   // writable) is written in place only when that was allowed; here it is refused, so that
@@ -137,27 +137,9 @@ bool WriteProgramFile(const std::string& path, TextView text, Text& reason) {
 }
 
 std::optional<UnstorableCharacter> findUnstorable(TextView text) {
-  std::optional<size_t> position;
-  encodeCp932(text, &position);
-  if (!position) return std::nullopt;
-  UnstorableCharacter found;
-  found.line = 1;
-  size_t lineStart = 0;
-  for (size_t i = 0; i < *position; ++i) {
-    if (text[i] == u'\n') {
-      ++found.line;
-      lineStart = i + 1;
-    }
-  }
-  found.column = 1;
-  for (size_t i = lineStart; i < *position; ++i) {
-    // Both halves of a surrogate pair are one character.
-    if (!(text[i] >= 0xDC00 && text[i] <= 0xDFFF)) ++found.column;
-  }
-  const char16_t unit = text[*position];
-  const bool pair = unit >= 0xD800 && unit <= 0xDBFF && *position + 1 < text.size();
-  found.character = Text(text.substr(*position, pair ? 2 : 1));
-  return found;
+  const std::vector<UnstorableCharacter> found = unstorableCharacters(text, 1);
+  if (found.empty()) return std::nullopt;
+  return found.front();
 }
 
 Text FileExtension(TextView path) {

@@ -7,33 +7,29 @@
 
 #include "core/Text.h"
 #include "host/Dialogs.h"
+#include "host/ProgramFile.h"
 
 namespace wendro {
 
-// The editor text of a program file's [bytes]: every line (ended by CR LF, a lone CR or a
-// lone LF) followed by CR LF; a file without lines gives an empty text.
-Text editorTextFromBytes(std::string_view bytes);
+// The editor text of a program file's [bytes], in the encoding they were found in
+// (host/ProgramFile.h): every line (ended by CR LF, a lone CR or a lone LF) followed by
+// CR LF; a file without lines gives an empty text.
+ProgramText editorTextFromBytes(std::string_view bytes);
 
-// The bytes a program file holds for [text]: the text in the system's code page, followed
-// by one CR LF unless it already ends with one, so that a file read and written unchanged
-// stays as it was.
-std::string programFileBytes(TextView text);
+// The bytes a program file in [encoding] holds for [text]: the text in that encoding (after
+// the byte-order mark for Utf8WithMark), followed by one CR LF unless it already ends with
+// one, so that a file read and written unchanged stays as it was.
+std::string programFileBytes(TextView text, ProgramEncoding encoding);
 
-// Reads the program file [path] (a native path). Nothing, with [reason] set, when it cannot
-// be read.
-std::optional<Text> ReadProgramFile(const std::string& path, Text& reason);
+// Reads the program file [path] (a native path): its text and encoding. Nothing, with
+// [reason] set, when it cannot be read.
+std::optional<ProgramText> ReadProgramFile(const std::string& path, Text& reason);
 
-// Writes [text] to the program file [path] through a temporary file that replaces it only
-// when everything was written. False, with [reason] set, when it failed; the file that was
-// there is then unchanged.
-bool WriteProgramFile(const std::string& path, TextView text, Text& reason);
-
-// A character that the system's code page cannot hold, by its 1-based line and column.
-struct UnstorableCharacter {
-  int line = 0;
-  int column = 0;
-  Text character;
-};
+// Writes [text] in [encoding] to the program file [path] through a temporary file that
+// replaces it only when everything was written. False, with [reason] set, when it failed; the
+// file that was there is then unchanged.
+bool WriteProgramFile(const std::string& path, TextView text, ProgramEncoding encoding,
+                      Text& reason);
 
 // The first character of [text] (CR LF lines) that the system's code page cannot hold.
 std::optional<UnstorableCharacter> findUnstorable(TextView text);

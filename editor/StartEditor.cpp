@@ -30,6 +30,7 @@ int StartEditor(const Text& commandLine, const EditorStart& start) {
   // 3. The editor window, made but not shown, takes dropped files from then on.
   EditorWindow editor(start.host, start.fileDialogs, start.builder, startup);
   editor.setEnded([] { QCoreApplication::exit(0); });
+  editor.setRecoveryOffered(start.offerRecovery);
   InputCommands commands(editor);
   if (start.commandsFromInput) editor.setFirstPainted([&commands] { commands.start(); });
 

@@ -14,6 +14,8 @@ struct EditorStart {
   ExecutableBuilder& builder;
   // Menu commands come from standard input: no one can see the windows.
   bool commandsFromInput = false;
+  // The recovery copies that editors no longer running left are offered at start.
+  bool offerRecovery = false;
 };
 
 // Runs the editor on [commandLine] (the program's arguments joined by one blank) until it

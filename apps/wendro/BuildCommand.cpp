@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/wendro/Bundle.h"
+#include "apps/wendro/DiagnosticLine.h"
 #include "apps/wendro/RuntimePackages.h"
 #include "host/desktop/HostOptions.h"
 #include "host/log/EventLog.h"
@@ -81,6 +82,7 @@ int buildCommand(int argc, char** argv) {
     std::fprintf(stderr, "wendro: cannot read %s: %s\n", program.c_str(), unreadable.c_str());
     return 2;
   }
+  if (refuseUnstorable(program, *text)) return 1;
   const HostOptions options = HostOptions::fromEnvironment();
   EventLog log(options.eventLog);
   if (!options.eventLog.empty() && !log.open()) {

@@ -1,6 +1,10 @@
 // The lines in which wendro names what it found in a program file.
 #include "apps/wendro/DiagnosticLine.h"
 
+#include <cstdio>
+
+#include "host/ProgramFile.h"
+
 namespace wendro {
 
 std::string diagnosticLine(const std::string& program, int line, const char* kind,
@@ -14,6 +18,16 @@ std::string diagnosticLine(const std::string& program, int line, const char* kin
   out += " ";
   if (kind != nullptr) out += std::string(kind) + ": ";
   return out + toUtf8(oneLine) + "\n";
+}
+
+bool refuseUnstorable(const std::string& program, TextView text) {
+  const std::vector<UnstorableCharacter> found = unstorableCharacters(text);
+  for (const UnstorableCharacter& character : found) {
+    const std::string line =
+        diagnosticLine(program, character.line, nullptr, unstorableText(character));
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+  return !found.empty();
 }
 
 }  // namespace wendro

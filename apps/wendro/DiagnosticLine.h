@@ -12,4 +12,9 @@ namespace wendro {
 std::string diagnosticLine(const std::string& program, int line, const char* kind,
                            const Text& text);
 
+// A run and a build store the program in the code page: each line of [text] holding a
+// character that it cannot hold is named on standard error as PROGRAM:LINE: TEXT, and the
+// result is true when there was one, so that the program is refused.
+bool refuseUnstorable(const std::string& program, TextView text);
+
 }  // namespace wendro

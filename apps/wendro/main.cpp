@@ -41,7 +41,8 @@ constexpr const char* kHelp =
     "store, and prints PROGRAM.prg:LINE: warning: TEXT for every line that runs as another\n"
     "keyword than it starts with, or built as another statement than in the editor, that\n"
     "matches no statement, a go/ without /back or with more than 50 lines, an if/ without\n"
-    "/endif, a block or loop marker without its opening, and each preprocessor message.\n"
+    "/endif, a block or loop marker without its opening, each preprocessor message, and each\n"
+    "line with a character that CP932 cannot hold.\n"
     "help: lists the statements of the language, or shows the reference of one statement or\n"
     "page (such as drwline, if/, = or expansion), in UTF-8.\n"
     "\n"
@@ -53,16 +54,21 @@ constexpr const char* kHelp =
     "  --end-message      show the end-of-run message\n"
     "  --cmdline TEXT     the text of %m\n"
     "\n"
+    "A program file is read as UTF-8 when it starts with the UTF-8 byte-order mark, or when it\n"
+    "is valid UTF-8 throughout and holds a character beyond ASCII; otherwise as CP932. Runs and\n"
+    "built programs hold CP932 only: run and build refuse a program with a character that\n"
+    "CP932 cannot hold, naming each such line on standard error as PROGRAM.prg:LINE: TEXT.\n"
+    "\n"
     "Environment: WENDRO_HEADLESS=1, WENDRO_DIALOGS=terminal and WENDRO_EVENTS=FILE do the\n"
     "same for every program; WENDRO_EVENTS_WINDOWS=1 adds the window requests to the event\n"
     "log; WENDRO_WINDIR is the folder of the program store trnce.dat.\n"
     "\n"
     "Exit status of run: 0 the run ended (its end, /end, Esc); 1 a failure stopped it, a\n"
-    "preprocessor message refused it, the program store could not be used, or the windowed\n"
-    "part that it needed could not be loaded; of build: 0 built, 1 not built; of check: 0\n"
-    "nothing found, 1 findings; of all three: 2 unusable arguments, a program file that cannot\n"
-    "be read, or an event log or stage picture that cannot be written (the run goes on); of\n"
-    "help: 0 shown, 2 a name it does not know.\n";
+    "preprocessor message or a character CP932 cannot hold refused it, the program store\n"
+    "could not be used, or the windowed part that it needed could not be loaded; of build: 0\n"
+    "built, 1 not built; of check: 0 nothing found, 1 findings; of all three: 2 unusable\n"
+    "arguments, a program file that cannot be read, or an event log or stage picture that\n"
+    "cannot be written (the run goes on); of help: 0 shown, 2 a name it does not know.\n";
 
 struct Options {
   HostOptions host = HostOptions::fromEnvironment();
@@ -173,6 +179,7 @@ int run(const Options& options, const char* programName) {
                  unreadable.c_str());
     return 2;
   }
+  if (refuseUnstorable(options.program, *program)) return 1;
   std::string problem;
   const auto desktop = DesktopHost::create(options.host, programName, problem);
   if (!desktop) {

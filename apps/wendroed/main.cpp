@@ -1,6 +1,7 @@
 // wendroed: the editor, where programs are written, opened, saved and run.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "editor/StartEditor.h"
@@ -52,10 +53,15 @@ int main(int argc, char** argv) {
   }
   desktop->gui();
   EditorBuilder builder(desktop->host());
+  // A headless editor offers recovery copies only when asked, so that a copy left behind
+  // never changes what a scripted session reads.
+  const char* recover = std::getenv("WENDRO_RECOVER");
+  const bool offerRecovery = !options.headless || (recover && std::string(recover) == "1");
   const int status = StartEditor(fromUtf8(commandLine), {.host = desktop->host(),
                                                          .fileDialogs = desktop->fileDialogs(),
                                                          .builder = builder,
-                                                         .commandsFromInput = options.headless});
+                                                         .commandsFromInput = options.headless,
+                                                         .offerRecovery = offerRecovery});
   // An event log that could not be written makes the status 2.
   return desktop->closeOutput(status);
 }

@@ -1,4 +1,5 @@
-// Fuzz target: reading a program file as the runner and the builder do, from any bytes.
+// Fuzz target: reading a program file as the runner and the builder do, from any bytes; a file
+// read as UTF-8 without a mark is written back as the same bytes, its line ends as CR LF.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "host/ProgramFile.h"
 #include "host/posix/ProgramFileReader.h"
 
 using namespace wendro;
@@ -26,6 +28,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'\r') FUZZ_CHECK(i + 1 < text.size() && text[i + 1] == u'\n');
     if (text[i] == u'\n') FUZZ_CHECK(i > 0 && text[i - 1] == u'\r');
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const ProgramText read = programText(bytes);
+  FUZZ_CHECK(read.text == text);
+  if (read.encoding == ProgramEncoding::Utf8) {
+    std::string lines;
+    for (size_t i = 0; i < size; ++i) {
+      if (bytes[i] == '\r' || bytes[i] == '\n') {
+        if (bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n') ++i;
+        lines += "\r\n";
+      } else {
+        lines += bytes[i];
+      }
+    }
+    FUZZ_CHECK(encodedProgram(read.text, read.encoding) == lines);
   }
   return 0;
 }

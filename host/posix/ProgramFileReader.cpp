@@ -53,7 +53,7 @@ std::optional<Text> readProgramFile(const std::string& path, std::string& proble
     }
   }
   close(fd);
-  return programText(bytes);
+  return programText(bytes).text;
 }
 
 }  // namespace wendro

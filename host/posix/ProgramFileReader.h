@@ -9,9 +9,9 @@
 
 namespace wendro {
 
-// The program text (host/ProgramFile.h) of the file [path]. Only a regular file is read, so
-// that a pipe or a device neither blocks nor reads without end, and only up to the largest
-// program file. Nothing, with [problem] set, when it cannot be read.
+// The program text (host/ProgramFile.h: CP932, or UTF-8 by its rule) of the file [path]. Only a
+// regular file is read, so that a pipe or a device neither blocks nor reads without end, and only
+// up to the largest program file. Nothing, with [problem] set, when it cannot be read.
 std::optional<Text> readProgramFile(const std::string& path, std::string& problem);
 
 }  // namespace wendro

@@ -109,6 +109,7 @@ def install(wendroed, folder):
 def start(display, editor, tmp, argument, extra_env=None):
     log = os.path.join(tmp, "events.jsonl")
     env = dict(display.env, XDG_CONFIG_HOME=os.path.join(tmp, "config"),
+               XDG_STATE_HOME=os.path.join(tmp, "state"),
                WENDRO_WINDIR=os.path.join(tmp, "win"), WENDRO_EVENTS=log,
                SDL_AUDIODRIVER="dummy", **(extra_env or {}))
     process = subprocess.Popen([editor, argument], cwd=tmp, env=env,
@@ -243,7 +244,8 @@ EXPECTED_MENUS = {
     "設定": ["ｽﾃｰﾀｽｳｨﾝﾄﾞｳの表示", "ｺﾏﾝﾄﾞﾗｲﾝの設定 (C)", "ﾌｫﾝﾄの指定 (F)", "配色（ｼｽﾃﾑ） (S)",
              "配色（MS-DOSｼｪﾙ） (M)"],
     "検索": ["検索 (F)", "次を検索 (N)", "置換 (R)", "指定行へ移動 (G)"],
-    "表示": ["行番号 (L)", "色分け (C)", "注意の波線 (M)"],
+    "表示": ["行番号 (L)", "色分け (C)", "注意の波線 (M)", "Shift-JIS (CP932) で保存 (S)",
+           "UTF-8 で保存 (U)"],
     "ﾃﾞﾊﾞｯｸﾞ": ["ｴﾗｰの行へ移動 (E)", "次の注意行へ移動 (N)"],
     "ﾍﾙﾌﾟ": ["ﾊﾞｰｼﾞｮﾝ情報 (Z)", "ﾘﾌｧﾚﾝｽ (R)", "ｻﾝﾌﾟﾙ (E)"],
 }
@@ -260,6 +262,7 @@ def case_menus(display, editor, tmp):
     script = (f"{editor} a.prg >editor.out 2>&1 & editor=$!; /usr/bin/python3 {client} '編集機能について (A)'; "
               f"status=$?; sleep 1; kill $editor; exit $status")
     env = dict(display.env, XDG_CONFIG_HOME=os.path.join(tmp, "config"),
+               XDG_STATE_HOME=os.path.join(tmp, "state"),
                WENDRO_WINDIR=os.path.join(tmp, "win"), WENDRO_EVENTS=log,
                WENDRO_DIALOGS="terminal")
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)

@@ -55,6 +55,7 @@ class EditorFilesTest : public QObject {
   void changedFlag();
   void roundTrips_data();
   void roundTrips();
+  void encodingOfTheNextSaves();
   void unstorableCharactersAreNeverDroppedSilently();
   void failedSaveLeavesTheOldFileWhole();
   void failedSaveAsKeepsPathAndCaption();
@@ -273,34 +274,100 @@ void EditorFilesTest::roundTrips_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<QString>("shown");
   QTest::addColumn<QByteArray>("saved");
-  QTest::addRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n" << QByteArray("a\r\nb\r\n");
+  QTest::addColumn<QString>("encoding");
+  QTest::addRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n"
+                         << QByteArray("a\r\nb\r\n") << "CP932";
   QTest::addRow("empty lines at the end") << QByteArray("a\r\n\r\n") << "a\r\n\r\n"
-                                          << QByteArray("a\r\n\r\n");
-  QTest::addRow("lone CR") << QByteArray("a\rb\r") << "a\r\nb\r\n" << QByteArray("a\r\nb\r\n");
-  QTest::addRow("lone LF") << QByteArray("a\nb\n") << "a\r\nb\r\n" << QByteArray("a\r\nb\r\n");
+                                          << QByteArray("a\r\n\r\n") << "CP932";
+  QTest::addRow("lone CR") << QByteArray("a\rb\r") << "a\r\nb\r\n"
+                           << QByteArray("a\r\nb\r\n") << "CP932";
+  QTest::addRow("lone LF") << QByteArray("a\nb\n") << "a\r\nb\r\n"
+                           << QByteArray("a\r\nb\r\n") << "CP932";
   QTest::addRow("no line end at the end") << QByteArray("a\r\nb") << "a\r\nb\r\n"
-                                          << QByteArray("a\r\nb\r\n");
-  QTest::addRow("empty file") << QByteArray() << "" << QByteArray("\r\n");
+                                          << QByteArray("a\r\nb\r\n") << "CP932";
+  QTest::addRow("empty file") << QByteArray() << "" << QByteArray("\r\n") << "CP932";
   QTest::addRow("CP932") << QByteArray("msg(\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd)\r\n")
                          << QString::fromUtf8("msg(こんにちは)\r\n")
-                         << QByteArray("msg(\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd)\r\n");
+                         << QByteArray("msg(\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd)\r\n")
+                         << "CP932";
+  const QByteArray utf8 = QString::fromUtf8("msg(こんにちは①)\r\nmsg(\U0001F600)\r\n").toUtf8();
+  const QString utf8Shown = QString::fromUtf8("msg(こんにちは①)\r\nmsg(\U0001F600)\r\n");
+  QTest::addRow("UTF-8") << utf8 << utf8Shown << utf8 << "UTF-8";
+  QTest::addRow("UTF-8 after a byte-order mark")
+      << "\xef\xbb\xbf" + utf8 << utf8Shown << "\xef\xbb\xbf" + utf8 << "UTF-8 (BOM)";
+  QTest::addRow("UTF-8 with lone LFs")
+      << QByteArray(utf8).replace("\r\n", "\n") << utf8Shown << utf8 << "UTF-8";
+  // Read as UTF-8 by the rule's one miss, and written back as it was.
+  QTest::addRow("CP932 that is valid UTF-8")
+      << QByteArray("msg(\xc3\xbd)\r\n") << QString::fromUtf8("msg(\u00fd)\r\n")
+      << QByteArray("msg(\xc3\xbd)\r\n") << "UTF-8";
 }
 
 void EditorFilesTest::roundTrips() {
   QFETCH(QByteArray, file);
   QFETCH(QString, shown);
   QFETCH(QByteArray, saved);
+  QFETCH(QString, encoding);
   EditorFixture f;
   const Text path = f.file("r.prg", file);
   f.open(path);
   QCOMPARE(toQString(f.editor->programText()), shown);
+  QCOMPARE(f.editor->encodingShown(), encoding);
   QVERIFY(!f.editor->Changed());
+  // A file in UTF-8 holds every character: its save asks nothing.
   QVERIFY(f.editor->Save());
+  QVERIFY(f.fake.dialogs.boxes.empty());
   QCOMPARE(EditorFixture::bytes(path), saved);
   // A second open and save changes nothing more.
   f.open(path);
   QVERIFY(f.editor->Save());
   QCOMPARE(EditorFixture::bytes(path), saved);
+}
+
+void EditorFilesTest::encodingOfTheNextSaves() {
+  EditorFixture f;
+  auto checked = [&](const char* name) { return f.editor->action(name)->isChecked(); };
+  // A new text is in the system's code page.
+  QCOMPARE(f.editor->encodingShown(), QStringLiteral("CP932"));
+  QVERIFY(checked("EncodingCp932") && !checked("EncodingUtf8"));
+  const QByteArray utf8 = QString::fromUtf8("msg(かな \U0001F600)\r\n").toUtf8();
+  const Text path = f.file("e.prg", utf8);
+  f.open(path);
+  QCOMPARE(f.editor->encodingShown(), QStringLiteral("UTF-8"));
+  QVERIFY(!checked("EncodingCp932") && checked("EncodingUtf8"));
+  // What the code page cannot hold is still refused by RUN, whatever the file's encoding.
+  f.editor->StartRun();
+  QCOMPARE(f.fake.dialogs.boxes.size(), size_t{1});
+  QVERIFY(f.fake.dialogs.boxes.back().text.find(u"1 行目の 8 文字目「\U0001F600」") != Text::npos);
+  QVERIFY(f.fake.files.store().empty());
+  // Saved in the code page from now on: the warning comes back, and the text is CP932.
+  f.trigger("EncodingCp932");
+  QCOMPARE(f.editor->encodingShown(), QStringLiteral("CP932"));
+  QVERIFY(!f.editor->Changed());
+  f.fake.dialogs.answers.push_back(Answer::Yes);
+  QVERIFY(f.editor->Save());
+  QCOMPARE(f.fake.dialogs.boxes.size(), size_t{2});
+  QCOMPARE(EditorFixture::bytes(path), QByteArray("msg(\x82\xa9\x82\xc8 ?)\r\n"));
+  // And back to UTF-8.
+  f.editor->setProgramText(u"msg(かな \U0001F600)\r\n");
+  f.trigger("EncodingUtf8");
+  QCOMPARE(f.editor->encodingShown(), QStringLiteral("UTF-8"));
+  QVERIFY(f.editor->Save());
+  QCOMPARE(f.fake.dialogs.boxes.size(), size_t{2});
+  QCOMPARE(EditorFixture::bytes(path), utf8);
+  // UTF-8 chosen for a file read after a byte-order mark keeps the mark.
+  const Text marked = f.file("m.prg", "\xef\xbb\xbf" + utf8);
+  f.open(marked);
+  QCOMPARE(f.editor->encodingShown(), QStringLiteral("UTF-8 (BOM)"));
+  f.trigger("EncodingUtf8");
+  QCOMPARE(f.editor->encodingShown(), QStringLiteral("UTF-8 (BOM)"));
+  QVERIFY(checked("EncodingUtf8"));
+  QVERIFY(f.editor->Save());
+  QCOMPARE(EditorFixture::bytes(marked), "\xef\xbb\xbf" + utf8);
+  // New goes back to the code page.
+  f.editor->NewFile();
+  QCOMPARE(f.editor->encodingShown(), QStringLiteral("CP932"));
+  QVERIFY(checked("EncodingCp932"));
 }
 
 void EditorFilesTest::unstorableCharactersAreNeverDroppedSilently() {

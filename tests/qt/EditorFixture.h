@@ -18,10 +18,11 @@
 
 namespace wendro::testing {
 
-// The settings of every test go to [folder], never to the user's own.
+// The settings and the recovery copies of every test go to [folder], never to the user's own.
 inline void keepSettingsIn(const QString& folder) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+  qputenv("XDG_STATE_HOME", (folder + QStringLiteral("/state")).toLocal8Bit());
 }
 
 inline QString settingsFile(const QString& folder) {

@@ -79,7 +79,8 @@ QStringList programsIn(const QString& folder) {
 
 Text fileText(const QString& path) {
   Text reason;
-  return ReadProgramFile(path.toStdString(), reason).value_or(u"(unreadable)");
+  const auto program = ReadProgramFile(path.toStdString(), reason);
+  return program ? program->text : Text(u"(unreadable)");
 }
 
 }  // namespace

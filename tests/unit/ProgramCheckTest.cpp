@@ -6,6 +6,7 @@
 #include "analysis/ProgramCheck.h"
 #include "core/Failure.h"
 #include "fake/FakeHost.h"
+#include "host/ProgramFile.h"
 #include "host/posix/MemoryStore.h"
 #include "host/posix/PosixFileSystem.h"
 #include "unit/ScratchFolder.h"
@@ -85,6 +86,14 @@ TEST(ProgramCheck, FindingsOfEachKindAtTheLinesOfTheFile) {
       {"a macro's message names its line",
        u"bell\r\n## NAME\r\n",
        {{2, u"## NAME\r\r" + Text(message::kMacroHead) + u"\r" + Text(message::kMacroNoBlank)}}},
+      {"characters the code page cannot hold, one finding a line, among the others",
+       u"msg(\U0001F600 and \u00e9)\r\nhello\r\nmsg(①)\r\nmsg(€)\r\n",
+       {{1, unstorableText({1, 5, u"\U0001F600"})},
+        {2, invalid},
+        {4, unstorableText({4, 5, u"€"})}}},
+      {"and beside a preprocessor message",
+       u"%:nothing:%\r\nmsg(€)\r\n",
+       {{1, u"nothing" + Text(message::kSubUndefined)}, {2, unstorableText({2, 5, u"€"})}}},
   };
   for (const auto& c : cases) {
     MemoryStore store;

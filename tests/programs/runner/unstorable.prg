@@ -1,0 +1,4 @@
+msg(ok)
+msg(絵文字 😀 と é)
+bell
+msg(€)
