@@ -71,7 +71,10 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
       m_startup(std::move(startup)),
       m_program(*this, *m_edit, host.dialogs, fileDialogs),
       m_search(*m_edit, host.dialogs),
-      m_lineStatement(new QLabel(this)) {
+      m_lineStatement(new QLabel(this)),
+      m_pauseStatus(new QLabel(this)),
+      m_stepping(*this, *m_edit, *m_status, m_engine, host.dialogs),
+      m_breakpointFiles(*this, [this] { return CurrentPath(); }) {
   setObjectName(QStringLiteral("EDITFORM"));
   setWindowIcon(productIcon());
   setWindowTitle(toQString(text::kCaptionNewFirst));
@@ -88,6 +91,12 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
   m_lineStatement->setObjectName(QStringLiteral("LineStatement"));
   m_lineStatement->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(m_lineStatement, 1);
+  m_pauseStatus->setObjectName(QStringLiteral("PauseStatus"));
+  m_pauseStatus->setTextFormat(Qt::PlainText);
+  statusBar()->addPermanentWidget(m_pauseStatus);
+  m_stepping.setEntries(m_stepEntry, m_continueEntry, m_pauseStatus);
+  m_edit->setTextReplaced(
+      [this](const std::vector<int>& replaced) { return m_breakpointFiles.replace(replaced); });
   connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &EditorWindow::updateLineStatement);
   connect(m_edit, &QPlainTextEdit::textChanged, this, &EditorWindow::updateLineStatement);
   // The view is ours, not one of the settings of the system: it is shown from the start.
@@ -167,7 +176,12 @@ void EditorWindow::createMenus() {
       // The stepping of a run comes beside the lines that a run and the dispatch point at.
       {text::kMenuDebug,
        {{"FailureLine", text::kFailureLine, nullptr, kPlain, call(&W::GoToFailureLine)},
-        {"NextMark", text::kNextMark, nullptr, kPlain, call(&W::GoToNextMark)}}},
+        {"NextMark", text::kNextMark, nullptr, kPlain, call(&W::GoToNextMark)},
+        {},
+        {"BreakToggle", text::kBreakToggle, "F9", kPlain, call(&W::ToggleBreakpoint)},
+        {"StepOne", text::kStepOne, "F8", kPlain, call(&W::StepOne), &m_stepEntry},
+        {"ContinueRun", text::kContinueRun, "F6", kPlain, call(&W::ContinueRun),
+         &m_continueEntry}}},
       {text::kMenuHelp,
        {{"Version", text::kVersion, nullptr, kPlain, call(&W::ShowVersion)},
         {},
@@ -470,12 +484,15 @@ void EditorWindow::Form_DropFile(const std::vector<Text>& files) {
 
 void EditorWindow::phaseChanged(RunPhase phase) {
   m_runEntry->setText(toQString(runCaption(phase)));
+  m_stepping.phaseChanged(phase);
 }
 
 void EditorWindow::failureShown(const FailureNote& note) {
-  if (note.sourceLine <= 0) return;
-  m_lastFailureLine = note.sourceLine;
-  m_edit->showFailureLine(note.sourceLine);
+  // The line as the text stands now, after edits made during the run.
+  const int line = m_stepping.lineNow(note.sourceLine);
+  if (line <= 0) return;
+  m_lastFailureLine = line;
+  m_edit->showFailureLine(line);
 }
 
 WindowState EditorWindow::editorState() {

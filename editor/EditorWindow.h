@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "editor/BreakpointFiles.h"
 #include "editor/EditedProgram.h"
 #include "editor/Examples.h"
 #include "editor/ExecutableBuilder.h"
 #include "editor/FramePlacement.h"
 #include "editor/HelpWindow.h"
 #include "editor/ProgramEdit.h"
+#include "editor/RunStepping.h"
 #include "editor/SearchCommands.h"
 #include "editor/Settings.h"
 #include "editor/StatusWindow.h"
@@ -94,6 +96,15 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void ChangeView();
   void GoToFailureLine();
   void GoToNextMark();
+  // BreakToggle (F9): the breakpoint of the cursor's line. StepOne (F8), ContinueRun (F6): the
+  // answer of a run paused before a statement.
+  void ToggleBreakpoint() { m_stepping.toggleAtCursor(); }
+  void StepOne() { m_stepping.answer(PauseAnswer::Step); }
+  void ContinueRun() { m_stepping.answer(PauseAnswer::Continue); }
+  // Sets or clears the breakpoint of [line] of the text; false when there is no such line.
+  bool toggleBreakpoint(int line) { return m_stepping.toggleLine(line); }
+  // True while a run paused before a statement waits for its answer.
+  bool pausedForAnswer() const { return m_stepping.waiting(); }
   void ShowVersion();
   // Reference: the help window, in front, on what it showed last.
   void showReference();
@@ -117,6 +128,7 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void phaseChanged(RunPhase phase) override;
   // The line that a failure came from gets the cursor and stands out until the next edit.
   void failureShown(const FailureNote& note) override;
+  PauseAnswer paused(const PauseNote& note) override { return m_stepping.paused(note); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -153,6 +165,9 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   FramePlacement m_frame{*this};
   SearchCommands m_search;
   QLabel* m_lineStatement;    // in the status bar
+  QLabel* m_pauseStatus;      // in the status bar while a run is paused
+  RunStepping m_stepping;
+  BreakpointFiles m_breakpointFiles;
   int m_lastFailureLine = 0;  // the file line of the last failure shown; 0 for none
 
   // Every menu entry, in menu order; and those that the window reads or changes.
@@ -165,6 +180,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   QAction* m_lineNumbersEntry = nullptr;         // ShowLineNumbers
   QAction* m_coloursEntry = nullptr;             // ShowColours
   QAction* m_marksEntry = nullptr;               // ShowMarks
+  QAction* m_stepEntry = nullptr;                // StepOne
+  QAction* m_continueEntry = nullptr;            // ContinueRun
 
   bool m_shown = false;
   std::function<void()> m_afterRun;
