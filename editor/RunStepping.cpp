@@ -51,8 +51,8 @@ void RunStepping::setEntries(QAction* step, QAction* goOn, QLabel* pauseStatus) 
 }
 
 void RunStepping::enableEntries() {
-  m_stepEntry->setEnabled(m_waiting);
-  m_continueEntry->setEnabled(m_waiting);
+  m_stepEntry->setEnabled(waiting());
+  m_continueEntry->setEnabled(waiting());
 }
 
 void RunStepping::toggleAtCursor() { toggleLine(m_edit.textCursor().blockNumber() + 1); }
@@ -60,7 +60,7 @@ void RunStepping::toggleAtCursor() { toggleLine(m_edit.textCursor().blockNumber(
 bool RunStepping::toggleLine(int line) { return m_edit.toggleBreakpoint(line); }
 
 void RunStepping::answer(PauseAnswer answer) {
-  if (m_waiting) m_answer = answer;
+  if (waiting()) m_answer = answer;
 }
 
 void RunStepping::handBreakpoints() {

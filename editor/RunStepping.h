@@ -38,8 +38,9 @@ class RunStepping {
   bool toggleLine(int line);
   // StepOne and ContinueRun: the answer of the pause that waits.
   void answer(PauseAnswer answer);
-  // True while a pause waits for its answer.
-  bool waiting() const { return m_waiting; }
+  // True while a pause waits for its answer: not once it is given, while the events that came
+  // with it are still handled.
+  bool waiting() const { return m_waiting && !m_answer; }
 
   // The RunFrontend's calls.
   PauseAnswer paused(const PauseNote& note);
