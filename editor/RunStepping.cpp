@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "host/Dialogs.h"
 #include "host/qt/QtText.h"
+#include "host/qt/WindowFront.h"
 
 namespace wendro {
 namespace {
@@ -92,8 +93,7 @@ PauseAnswer RunStepping::paused(const PauseNote& note) {
   if (m_window.isMinimized()) {
     m_window.setWindowState(m_window.windowState() & ~Qt::WindowMinimized);
   }
-  m_window.raise();
-  m_window.activateWindow();
+  showInFront(m_window);
   m_edit.showPauseLine(line);
   m_status.showPaused(m_engine.state(), note.changed);
   m_statusShown = m_statusShown || !m_engine.runOptions().statusWindow;
