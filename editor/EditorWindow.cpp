@@ -72,7 +72,6 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
       m_program(*this, *m_edit, host.dialogs, fileDialogs),
       m_search(*m_edit, host.dialogs),
       m_lineStatement(new QLabel(this)),
-      m_pauseStatus(new QLabel(this)),
       m_stepping(*this, *m_edit, *m_status, m_engine, host.dialogs),
       m_breakpointFiles(*this, [this] { return CurrentPath(); }) {
   setObjectName(QStringLiteral("EDITFORM"));
@@ -91,10 +90,7 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
   m_lineStatement->setObjectName(QStringLiteral("LineStatement"));
   m_lineStatement->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(m_lineStatement, 1);
-  m_pauseStatus->setObjectName(QStringLiteral("PauseStatus"));
-  m_pauseStatus->setTextFormat(Qt::PlainText);
-  statusBar()->addPermanentWidget(m_pauseStatus);
-  m_stepping.setEntries(m_stepEntry, m_continueEntry, m_pauseStatus);
+  m_stepping.setEntries(m_stepEntry, m_continueEntry);
   m_edit->setTextReplaced(
       [this](const std::vector<int>& replaced) { return m_breakpointFiles.replace(replaced); });
   connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &EditorWindow::updateLineStatement);

@@ -165,7 +165,6 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   FramePlacement m_frame{*this};
   SearchCommands m_search;
   QLabel* m_lineStatement;    // in the status bar
-  QLabel* m_pauseStatus;      // in the status bar while a run is paused
   RunStepping m_stepping;
   BreakpointFiles m_breakpointFiles;
   int m_lastFailureLine = 0;  // the file line of the last failure shown; 0 for none

@@ -366,14 +366,17 @@ void ProgramEdit::paintGutter(const QPaintEvent& event) {
       // The breakpoint's round mark, and over it the arrow of the line a run is paused at.
       const QRectF mark(kGutterMargin / 2.0 + height * 0.15, top + height * 0.15, height * 0.7,
                         height * 0.7);
-      if (std::binary_search(breakpoints.begin(), breakpoints.end(), number + 1)) {
+      const bool marked = std::binary_search(breakpoints.begin(), breakpoints.end(), number + 1);
+      if (marked) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(kBreakpointColour);
         painter.drawEllipse(mark);
       }
       if (number + 1 == m_pauseLine) {
-        const QPointF arrow[] = {mark.topLeft(), {mark.right(), mark.center().y()},
-                                 mark.bottomLeft()};
+        // Inside the breakpoint's mark when the line has one, so that both are seen.
+        const qreal inset = marked ? mark.width() * 0.22 : 0;
+        const QRectF tip = mark.adjusted(inset * 1.3, inset, -inset * 0.7, -inset);
+        const QPointF arrow[] = {tip.topLeft(), {tip.right(), tip.center().y()}, tip.bottomLeft()};
         painter.setPen(QPen(QColor(90, 60, 0), 1));
         painter.setBrush(kPauseArrowColour);
         painter.drawPolygon(arrow, 3);

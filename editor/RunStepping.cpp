@@ -3,8 +3,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <string>
 
@@ -43,11 +43,9 @@ RunStepping::RunStepping(QMainWindow& window, ProgramEdit& edit, StatusWindow& s
   });
 }
 
-void RunStepping::setEntries(QAction* step, QAction* goOn, QLabel* pauseStatus) {
+void RunStepping::setEntries(QAction* step, QAction* goOn) {
   m_stepEntry = step;
   m_continueEntry = goOn;
-  m_pauseStatus = pauseStatus;
-  m_pauseStatus->hide();
   enableEntries();
 }
 
@@ -97,8 +95,8 @@ PauseAnswer RunStepping::paused(const PauseNote& note) {
   m_edit.showPauseLine(line);
   m_status.showPaused(m_engine.state(), note.changed);
   m_statusShown = m_statusShown || !m_engine.runOptions().statusWindow;
-  m_pauseStatus->setText(toQString(pauseStatusText(line, note)));
-  m_pauseStatus->show();
+  // Over what the status bar says of the cursor's line, until the run goes on.
+  m_window.statusBar()->showMessage(toQString(pauseStatusText(line, note)));
   // Every event is handled while the run waits: the breakpoints, the text, the menus; a stop
   // request (RUN, Esc on the stage, closing the editor) ends the wait as an answer does.
   m_answer.reset();
@@ -109,7 +107,7 @@ PauseAnswer RunStepping::paused(const PauseNote& note) {
   }
   m_waiting = false;
   enableEntries();
-  m_pauseStatus->hide();
+  m_window.statusBar()->clearMessage();
   m_edit.showPauseLine(0);
   const PauseAnswer answer = m_answer.value_or(PauseAnswer::Stop);
   // The run goes on as it ran before the pause; a step stays with the editor.

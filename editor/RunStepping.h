@@ -10,7 +10,6 @@
 #include "engine/Frontend.h"
 
 class QAction;
-class QLabel;
 class QMainWindow;
 
 namespace wendro {
@@ -28,9 +27,8 @@ class RunStepping {
   RunStepping(QMainWindow& window, ProgramEdit& edit, StatusWindow& status, Engine& engine,
               Dialogs& dialogs);
 
-  // StepOne and ContinueRun, usable only while a pause waits for its answer; the status bar's
-  // label of a pause.
-  void setEntries(QAction* step, QAction* goOn, QLabel* pauseStatus);
+  // StepOne and ContinueRun, usable only while a pause waits for its answer.
+  void setEntries(QAction* step, QAction* goOn);
 
   // BreakToggle: the breakpoint of the cursor's line.
   void toggleAtCursor();
@@ -60,7 +58,6 @@ class RunStepping {
   Dialogs& m_dialogs;
   QAction* m_stepEntry = nullptr;
   QAction* m_continueEntry = nullptr;
-  QLabel* m_pauseStatus = nullptr;
   RunLines m_runLines;
   bool m_waiting = false;
   std::optional<PauseAnswer> m_answer;

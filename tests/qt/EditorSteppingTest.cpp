@@ -2,7 +2,7 @@
 // their lines and kept per file; the pause with its line, its changed variables and its loop
 // pass; the answers StepOne, ContinueRun and a stop; the editor window's state around a pause.
 #include <QApplication>
-#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -46,8 +46,7 @@ class PauseScript {
   void look() {
     EditorWindow& editor = *m_f.editor;
     if (!editor.pausedForAnswer()) return;
-    auto* label = editor.findChild<QLabel*>(QStringLiteral("PauseStatus"));
-    seen.push_back({editor.edit().pauseLine(), label->isVisible() ? label->text() : QString(),
+    seen.push_back({editor.edit().pauseLine(), editor.statusBar()->currentMessage(),
                     editor.statusWindow().marked(), editor.statusWindow().isVisible(),
                     editor.isMinimized(),
                     editor.action("StepOne")->isEnabled() &&
@@ -250,7 +249,7 @@ void EditorSteppingTest::aPauseShowsItsLineVariablesAndPass() {
   QCOMPARE(f.editor->edit().pauseLine(), 0);
   QVERIFY(!f.editor->action("StepOne")->isEnabled());
   QVERIFY(!f.editor->statusWindow().isVisible());
-  QVERIFY(!f.editor->findChild<QLabel*>(QStringLiteral("PauseStatus"))->isVisible());
+  QCOMPARE(f.editor->statusBar()->currentMessage(), QString());
   QCOMPARE(f.fake.dialogs.texts(), (std::vector<Text>{u" 8"}));
   QCOMPARE(f.fake.dialogs.pauses,
            (std::vector<std::pair<int, Text>>{{3, Text()}, {3, u"ai"}, {3, u"ai"}}));
