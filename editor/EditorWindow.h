@@ -164,7 +164,7 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   EditedProgram m_program;
   FramePlacement m_frame{*this};
   SearchCommands m_search;
-  QLabel* m_lineStatement;    // in the status bar
+  QLabel* m_lineStatement;  // in the status bar
   RunStepping m_stepping;
   BreakpointFiles m_breakpointFiles;
   int m_lastFailureLine = 0;  // the file line of the last failure shown; 0 for none

@@ -11,9 +11,9 @@ class EditorWindow;
 // Reads one line at a time while the editor is idle or a run is paused before a statement: the
 // control name of a menu entry ("RUN", "OVERWRITE", "end") chooses it, the name of a button of
 // an open window ("Command1") clicks it, "BREAK N" sets or clears the breakpoint of line N, and
-// "STEP" and "CONTINUE" answer a pause as StepOne and ContinueRun do. The end of input closes the editor window; when that close is
-// refused to keep unsaved text, the editor still ends, with status 1 and a word on standard
-// error, since no one is left to answer.
+// "STEP" and "CONTINUE" answer a pause as StepOne and ContinueRun do. The end of input closes the
+// editor window; when that close is refused to keep unsaved text, the editor still ends, with
+// status 1 and a word on standard error, since no one is left to answer.
 class InputCommands : public QObject {
  public:
   InputCommands(EditorWindow& editor, std::FILE* input = stdin);

@@ -32,10 +32,9 @@ bool LineAnchors::holds(int line) const {
 bool LineAnchors::toggle(int line) {
   const QTextBlock block = m_document.findBlockByNumber(line - 1);
   if (!block.isValid()) return false;
-  const auto held = std::remove_if(m_anchors.begin(), m_anchors.end(),
-                                   [line](const QTextCursor& anchor) {
-                                     return anchor.blockNumber() + 1 == line;
-                                   });
+  const auto held = std::remove_if(
+      m_anchors.begin(), m_anchors.end(),
+      [line](const QTextCursor& anchor) { return anchor.blockNumber() + 1 == line; });
   if (held != m_anchors.end()) {
     m_anchors.erase(held, m_anchors.end());
     return false;

@@ -383,9 +383,10 @@ void ProgramEdit::paintGutter(const QPaintEvent& event) {
       }
       if (m_view.lineNumbers) {
         const bool failed = number + 1 == m_failureLine;
-        painter.setPen(failed              ? QColor(Qt::red)
-                       : number == current ? colours.color(QPalette::Text)
-                                           : (dark ? QColor(140, 140, 140) : QColor(128, 128, 128)));
+        painter.setPen(failed ? QColor(Qt::red)
+                       : number == current
+                           ? colours.color(QPalette::Text)
+                           : (dark ? QColor(140, 140, 140) : QColor(128, 128, 128)));
         painter.drawText(marks, top, width, height, Qt::AlignRight, QString::number(number + 1));
       }
     }

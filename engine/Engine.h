@@ -229,8 +229,8 @@ class Engine : public HostEvents {
   RunPhase m_phase = RunPhase::Idle;
   RunOptions m_options;
   PausePoints m_pauses;
-  bool m_stepping = false;  // a pause before the next statement was asked for
-  bool m_watched = false;   // statementsWatched
+  bool m_stepping = false;                        // a pause before the next statement was asked for
+  bool m_watched = false;                         // statementsWatched
   std::optional<WindowState> m_savedEditorState;  // taken before minimising
   std::uint64_t m_statements = 0;
   RunOutcome m_outcome = RunOutcome::Ended;

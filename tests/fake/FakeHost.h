@@ -49,7 +49,9 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<Text>> inputs;  // answers to input boxes; Cancel when empty
   std::vector<Text> prompts;               // every input box's prompt
   std::function<void()> whileOpen;         // what the user does while each box is open
-  std::vector<std::pair<int, Text>> pauses;  // every pause told: its line and changed letters
+
+  // Every pause of a run told: its line and the letters of the variables changed.
+  std::vector<std::pair<int, Text>> pauses;
 
  private:
   void actWhileOpen();

@@ -19,13 +19,13 @@ namespace {
 
 // What a pause looked like from the editor.
 struct PauseSeen {
-  int line;              // the line shown as paused at
-  QString statusBar;     // the pause's text in the status bar
-  Text marked;           // the letters marked in the status window
-  bool statusShown;      // the status window is shown
-  bool minimised;        // the editor window is minimised
-  bool entriesEnabled;   // StepOne and ContinueRun can be chosen
-  QString runCaption;    // the caption of RUN
+  int line;             // the line shown as paused at
+  QString statusBar;    // the pause's text in the status bar
+  Text marked;          // the letters marked in the status window
+  bool statusShown;     // the status window is shown
+  bool minimised;       // the editor window is minimised
+  bool entriesEnabled;  // StepOne and ContinueRun can be chosen
+  QString runCaption;   // the caption of RUN
 };
 
 // Answers each pause of a run in [f]'s editor with the entry [answer] gives for it (by the
@@ -46,12 +46,11 @@ class PauseScript {
   void look() {
     EditorWindow& editor = *m_f.editor;
     if (!editor.pausedForAnswer()) return;
-    seen.push_back({editor.edit().pauseLine(), editor.statusBar()->currentMessage(),
-                    editor.statusWindow().marked(), editor.statusWindow().isVisible(),
-                    editor.isMinimized(),
-                    editor.action("StepOne")->isEnabled() &&
-                        editor.action("ContinueRun")->isEnabled(),
-                    editor.action("RUN")->text()});
+    seen.push_back(
+        {editor.edit().pauseLine(), editor.statusBar()->currentMessage(),
+         editor.statusWindow().marked(), editor.statusWindow().isVisible(), editor.isMinimized(),
+         editor.action("StepOne")->isEnabled() && editor.action("ContinueRun")->isEnabled(),
+         editor.action("RUN")->text()});
     const int index = static_cast<int>(seen.size()) - 1;
     if (atPause) atPause(index);
     editor.action(m_answer(index))->trigger();
