@@ -114,7 +114,6 @@ class Engine : public HostEvents {
   // The lines of the program file before whose statements a run pauses to ask the driver
   // (RunFrontend::paused). Taken by each run as it starts, and at once by a run in progress.
   void setBreakpoints(std::vector<int> fileLines);
-  const std::vector<int>& breakpoints() const { return m_pauses.fileLines(); }
 
   // Executes SourceLine as line LineNo of the store; the line is prepared first.
   void ExecuteLine();

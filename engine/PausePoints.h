@@ -16,7 +16,6 @@ class PausePoints {
  public:
   // The lines of the program file (1-based) before whose statements a run pauses.
   void setFileLines(std::vector<int> fileLines);
-  const std::vector<int>& fileLines() const { return m_fileLines; }
 
   // Makes the store lines of a run from [map] with [lineCount] lines: a file line that became
   // several store lines, through "|" or a comment, pauses before the first of each stretch of
