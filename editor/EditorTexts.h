@@ -66,6 +66,9 @@ inline constexpr TextView kEncodingCp932 = u"Shift-JIS (CP932) で保存 (&S)";
 inline constexpr TextView kEncodingUtf8 = u"UTF-8 で保存 (&U)";
 inline constexpr TextView kFailureLine = u"ｴﾗｰの行へ移動 (&E)";
 inline constexpr TextView kNextMark = u"次の注意行へ移動 (&N)";
+inline constexpr TextView kBreakToggle = u"ﾌﾞﾚｰｸﾎﾟｲﾝﾄの設定/解除 (&B)";
+inline constexpr TextView kStepOne = u"ｽﾃｯﾌﾟ実行 (&S)";
+inline constexpr TextView kContinueRun = u"続行 (&C)";
 
 // Messages.
 inline constexpr TextView kNotProgramFile = u"ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙではありません";
@@ -153,6 +156,13 @@ inline constexpr TextView kNoSuchLineTail = u" までの数で指定して下さ
 // The debug menu: no failure shown yet; no marked line.
 inline constexpr TextView kNoFailureLine = u"ｴﾗｰの行はまだありません。";
 inline constexpr TextView kNoMarkedLine = u"注意の波線が付いた行はありません。";
+// The status bar at a pause: the line number, then this; the go/ loop whose body runs: its
+// variable, "=", its counter, then the passes, this, the pass and the end.
+inline constexpr TextView kPausedAtLine = u" 行目の前で一時停止中";
+inline constexpr TextView kPausedLoop = u"　go/ ﾙｰﾌﾟ ";
+inline constexpr TextView kPausedPasses = u"（全 ";
+inline constexpr TextView kPausedPass = u" 回中 ";
+inline constexpr TextView kPausedPassEnd = u" 回目）";
 
 // What the status bar and a mark say of a line: a subject ("この行", "この部分", or the part's
 // number and " つ目"), then "は" (with a blank before a keyword) and what becomes of it.

@@ -75,7 +75,9 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
       m_recovery(m_program, *m_edit, host.dialogs),
       m_search(*m_edit, host.dialogs),
       m_lineStatement(new QLabel(this)),
-      m_encoding(new QLabel(this)) {
+      m_encoding(new QLabel(this)),
+      m_stepping(*this, *m_edit, *m_status, m_engine, host.dialogs),
+      m_breakpointFiles(*this, [this] { return CurrentPath(); }) {
   setObjectName(QStringLiteral("EDITFORM"));
   setWindowIcon(productIcon());
   setWindowTitle(toQString(text::kCaptionNewFirst));
@@ -101,6 +103,9 @@ EditorWindow::EditorWindow(Host& host, FileDialogs& fileDialogs, ExecutableBuild
     m_recovery.keepSoon();
   });
   showEncoding();
+  m_stepping.setEntries(m_stepEntry, m_continueEntry);
+  m_edit->setTextReplaced(
+      [this](const std::vector<int>& replaced) { return m_breakpointFiles.replace(replaced); });
   connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &EditorWindow::updateLineStatement);
   connect(m_edit, &QPlainTextEdit::textChanged, this, &EditorWindow::updateLineStatement);
   // The view is ours, not one of the settings of the system: it is shown from the start.
@@ -185,7 +190,12 @@ void EditorWindow::createMenus() {
       // The stepping of a run comes beside the lines that a run and the dispatch point at.
       {text::kMenuDebug,
        {{"FailureLine", text::kFailureLine, nullptr, kPlain, call(&W::GoToFailureLine)},
-        {"NextMark", text::kNextMark, nullptr, kPlain, call(&W::GoToNextMark)}}},
+        {"NextMark", text::kNextMark, nullptr, kPlain, call(&W::GoToNextMark)},
+        {},
+        {"BreakToggle", text::kBreakToggle, "F9", kPlain, call(&W::ToggleBreakpoint)},
+        {"StepOne", text::kStepOne, "F8", kPlain, call(&W::StepOne), &m_stepEntry},
+        {"ContinueRun", text::kContinueRun, "F6", kPlain, call(&W::ContinueRun),
+         &m_continueEntry}}},
       {text::kMenuHelp,
        {{"Version", text::kVersion, nullptr, kPlain, call(&W::ShowVersion)},
         {},
@@ -512,12 +522,15 @@ void EditorWindow::Form_DropFile(const std::vector<Text>& files) {
 
 void EditorWindow::phaseChanged(RunPhase phase) {
   m_runEntry->setText(toQString(runCaption(phase)));
+  m_stepping.phaseChanged(phase);
 }
 
 void EditorWindow::failureShown(const FailureNote& note) {
-  if (note.sourceLine <= 0) return;
-  m_lastFailureLine = note.sourceLine;
-  m_edit->showFailureLine(note.sourceLine);
+  // The line as the text stands now, after edits made during the run.
+  const int line = m_stepping.lineNow(note.sourceLine);
+  if (line <= 0) return;
+  m_lastFailureLine = line;
+  m_edit->showFailureLine(line);
 }
 
 WindowState EditorWindow::editorState() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/BreakpointFiles.h"
 #include "editor/EditedProgram.h"
 #include "editor/Examples.h"
 #include "editor/ExecutableBuilder.h"
@@ -18,6 +19,7 @@
 #include "editor/HelpWindow.h"
 #include "editor/ProgramEdit.h"
 #include "editor/RecoveryKeeper.h"
+#include "editor/RunStepping.h"
 #include "editor/SearchCommands.h"
 #include "editor/Settings.h"
 #include "editor/StatusWindow.h"
@@ -103,6 +105,15 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   QString encodingShown() const;
   void GoToFailureLine();
   void GoToNextMark();
+  // BreakToggle (F9): the breakpoint of the cursor's line. StepOne (F8), ContinueRun (F6): the
+  // answer of a run paused before a statement.
+  void ToggleBreakpoint() { m_stepping.toggleAtCursor(); }
+  void StepOne() { m_stepping.answer(PauseAnswer::Step); }
+  void ContinueRun() { m_stepping.answer(PauseAnswer::Continue); }
+  // Sets or clears the breakpoint of [line] of the text; false when there is no such line.
+  bool toggleBreakpoint(int line) { return m_stepping.toggleLine(line); }
+  // True while a run paused before a statement waits for its answer.
+  bool pausedForAnswer() const { return m_stepping.waiting(); }
   void ShowVersion();
   // Reference: the help window, in front, on what it showed last.
   void showReference();
@@ -126,6 +137,7 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   void phaseChanged(RunPhase phase) override;
   // The line that a failure came from gets the cursor and stands out until the next edit.
   void failureShown(const FailureNote& note) override;
+  PauseAnswer paused(const PauseNote& note) override { return m_stepping.paused(note); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -164,8 +176,10 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   RecoveryKeeper m_recovery;
   FramePlacement m_frame{*this};
   SearchCommands m_search;
-  QLabel* m_lineStatement;    // in the status bar
-  QLabel* m_encoding;         // in the status bar, at its right
+  QLabel* m_lineStatement;  // in the status bar
+  QLabel* m_encoding;       // in the status bar, at its right
+  RunStepping m_stepping;
+  BreakpointFiles m_breakpointFiles;
   int m_lastFailureLine = 0;  // the file line of the last failure shown; 0 for none
 
   // Every menu entry, in menu order; and those that the window reads or changes.
@@ -180,6 +194,8 @@ class EditorWindow : public QMainWindow, public RunFrontend {
   QAction* m_marksEntry = nullptr;               // ShowMarks
   QAction* m_cp932Entry = nullptr;               // EncodingCp932
   QAction* m_utf8Entry = nullptr;                // EncodingUtf8
+  QAction* m_stepEntry = nullptr;                // StepOne
+  QAction* m_continueEntry = nullptr;            // ContinueRun
 
   bool m_shown = false;
   bool m_recoveryOffered = false;

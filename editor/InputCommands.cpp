@@ -17,6 +17,12 @@ namespace {
 // How often a command waiting for a run looks whether it has ended.
 constexpr std::chrono::milliseconds kWhileRunning{20};
 
+// The words that stand for the entries that answer a pause.
+constexpr struct {
+  const char* word;
+  const char* entry;
+} kPauseWords[] = {{"STEP", "StepOne"}, {"CONTINUE", "ContinueRun"}};
+
 }  // namespace
 
 InputCommands::InputCommands(EditorWindow& editor, std::FILE* input)
@@ -26,8 +32,8 @@ void InputCommands::start() { QTimer::singleShot(0, this, &InputCommands::next);
 
 void InputCommands::next() {
   // While a run is in progress its boxes and clicks read the input: the next command waits
-  // for the run to end, as a user does.
-  if (m_editor.engine().running()) {
+  // for the run to end, or to pause before a statement, as a user does.
+  if (m_editor.engine().running() && !m_editor.pausedForAnswer()) {
     // Input that has ended ends the editor, a run in progress first, as at any other time.
     if (inputAtEnd(m_input)) {
       closeEditor();
@@ -67,6 +73,17 @@ void InputCommands::closeEditor() {
 }
 
 bool InputCommands::carryOut(const QString& name) {
+  if (name.startsWith(QLatin1String("BREAK "))) {
+    bool number = false;
+    const int line = name.mid(6).trimmed().toInt(&number);
+    if (!number || !m_editor.toggleBreakpoint(line)) {
+      std::fprintf(stderr, "wendroed: the text has no line %s\n", qPrintable(name.mid(6)));
+    }
+    return true;
+  }
+  for (const auto& pause : kPauseWords) {
+    if (name == QLatin1String(pause.word)) return carryOut(QLatin1String(pause.entry));
+  }
   if (QAction* entry = m_editor.action(name)) {
     entry->trigger();
     return true;

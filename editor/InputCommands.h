@@ -8,12 +8,13 @@ namespace wendro {
 
 class EditorWindow;
 
-// Reads one line at a time while the editor is idle: the control name of a menu entry
-// ("RUN", "OVERWRITE", "end") chooses it, and the name of a button of an open window
-// ("Command1") clicks it; a blank line is skipped. The end of input closes the editor window,
-// once a run in progress has been stopped as a second RUN stops it and has ended; when that
-// close is refused to keep unsaved text, the editor still ends, with status 1 and a word on
-// standard error, since no one is left to answer.
+// Reads one line at a time while the editor is idle or a run is paused before a statement: the
+// control name of a menu entry ("RUN", "OVERWRITE", "end") chooses it, the name of a button of
+// an open window ("Command1") clicks it, "BREAK N" sets or clears the breakpoint of line N, and
+// "STEP" and "CONTINUE" answer a pause as StepOne and ContinueRun do; a blank line is skipped.
+// The end of input closes the editor window, once a run in progress has been stopped as a
+// second RUN stops it and has ended; when that close is refused to keep unsaved text, the
+// editor still ends, with status 1 and a word on standard error, since no one is left to answer.
 class InputCommands : public QObject {
  public:
   InputCommands(EditorWindow& editor, std::FILE* input = stdin);

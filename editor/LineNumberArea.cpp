@@ -1,5 +1,7 @@
-// The gutter with the line numbers.
+// The gutter with the line numbers and the breakpoints.
 #include "editor/LineNumberArea.h"
+
+#include <QMouseEvent>
 
 #include "editor/ProgramEdit.h"
 
@@ -12,5 +14,15 @@ LineNumberArea::LineNumberArea(ProgramEdit& edit) : QWidget(&edit), m_edit(edit)
 QSize LineNumberArea::sizeHint() const { return {m_edit.gutterWidth(), 0}; }
 
 void LineNumberArea::paintEvent(QPaintEvent* event) { m_edit.paintGutter(*event); }
+
+// A click beside a line sets or clears its breakpoint.
+void LineNumberArea::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  m_edit.gutterPressed(qRound(event->position().y()));
+  event->accept();
+}
 
 }  // namespace wendro

@@ -1,5 +1,5 @@
-// The gutter beside EDIT with the line numbers: a small widget that leaves its size and its
-// painting to the text box.
+// The gutter beside EDIT with the line numbers and the breakpoints: a small widget that leaves
+// its size, its painting and its clicks to the text box.
 #pragma once
 
 #include <QWidget>
@@ -16,6 +16,7 @@ class LineNumberArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   ProgramEdit& m_edit;

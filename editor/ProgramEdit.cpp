@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QToolTip>
+#include <algorithm>
 
 #include "editor/EditorTexts.h"
 #include "editor/LineNumberArea.h"
@@ -38,6 +39,10 @@ bool isDark(const QColor& colour) { return colour.lightness() < 128; }
 // The backgrounds of the current line and of a failure's line on a light and a dark text box.
 QColor currentLineColour(bool dark) { return dark ? QColor(48, 48, 72) : QColor(255, 250, 214); }
 QColor failureLineColour(bool dark) { return dark ? QColor(128, 24, 24) : QColor(255, 190, 190); }
+QColor pauseLineColour(bool dark) { return dark ? QColor(36, 92, 36) : QColor(200, 240, 190); }
+// The breakpoint's mark and the pause's arrow in the gutter.
+const QColor kBreakpointColour(214, 38, 38);
+const QColor kPauseArrowColour(240, 170, 0);
 
 // A mark's explanation as its tip shows it: a sentence a line.
 QString tipText(QString note) {
@@ -69,7 +74,8 @@ bool carriesFiles(const QMimeData* data) {
 ProgramEdit::ProgramEdit(QWidget* parent)
     : QPlainTextEdit(parent),
       m_gutter(new LineNumberArea(*this)),
-      m_highlighter(new ProgramHighlighter(document())) {
+      m_highlighter(new ProgramHighlighter(document())),
+      m_breakpoints(*document()) {
   setObjectName(QStringLiteral("EDIT"));
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -111,6 +117,10 @@ void ProgramEdit::setProgramText(TextView program) {
   // The gutter takes its width for the new text first, and keeps it while the text goes in: a
   // change of width once lines are in lays out all of them at once.
   m_linesComing = lineCount(program);
+  // The breakpoints of the text replaced go, and those of the new one come.
+  const std::vector<int> replaced = m_breakpoints.lines();
+  m_breakpoints.clear();
+  m_pauseLine = 0;
   updateGutterWidth();
   // One copy of the text, its line ends made the box's as it is made.
   QString shown;
@@ -127,6 +137,8 @@ void ProgramEdit::setProgramText(TextView program) {
   setPlainText(shown);
   m_linesComing = 0;
   m_failureLine = 0;
+  if (m_textReplaced) m_breakpoints.setLines(m_textReplaced(replaced));
+  updateGutterWidth();
   updateLineSelections();
 }
 
@@ -177,7 +189,6 @@ void ProgramEdit::useDosColours() {
 
 void ProgramEdit::setViewOptions(const ViewOptions& options) {
   m_view = options;
-  m_gutter->setVisible(options.lineNumbers);
   updateGutterWidth();
   m_highlighter->setShown(options.colours, options.marks);
 }
@@ -194,6 +205,33 @@ void ProgramEdit::showFailureLine(int line) {
   goToLine(line);
   m_failureLine = line;
   updateLineSelections();
+}
+
+bool ProgramEdit::toggleBreakpoint(int line) {
+  if (!document()->findBlockByNumber(line - 1).isValid()) return false;
+  m_breakpoints.toggle(line);
+  // Without line numbers the gutter is there only while it holds a breakpoint.
+  updateGutterWidth();
+  m_gutter->update();
+  if (m_breakpointsChanged) m_breakpointsChanged();
+  return true;
+}
+
+void ProgramEdit::gutterPressed(int y) {
+  const QTextBlock block = cursorForPosition(QPoint(0, y)).block();
+  // Below the last line the click names none.
+  const QRectF last = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
+  if (!block.isValid() || y > last.bottom()) return;
+  toggleBreakpoint(block.blockNumber() + 1);
+}
+
+void ProgramEdit::showPauseLine(int line) {
+  if (line > 0 && !document()->findBlockByNumber(line - 1).isValid()) line = 0;
+  m_pauseLine = line;
+  if (line > 0) goToLine(line);
+  updateGutterWidth();
+  updateLineSelections();
+  m_gutter->update();
 }
 
 void ProgramEdit::textEdited(int, int removed, int added) {
@@ -215,6 +253,10 @@ void ProgramEdit::updateLineSelections() {
     selections.append(selection);
   };
   wholeLine(textCursor(), currentLineColour(dark));
+  if (m_pauseLine > 0) {
+    const QTextBlock block = document()->findBlockByNumber(m_pauseLine - 1);
+    if (block.isValid()) wholeLine(QTextCursor(block), pauseLineColour(dark));
+  }
   // The failure's line stands over the current line, which is where it puts the cursor.
   if (m_failureLine > 0) {
     const QTextBlock block = document()->findBlockByNumber(m_failureLine - 1);
@@ -249,13 +291,18 @@ QString ProgramEdit::markAt(QPoint point) const {
 
 int ProgramEdit::gutterWidth() const { return gutterWidthFor(qMax(blockCount(), m_linesComing)); }
 
+int ProgramEdit::markColumnWidth() const { return fontMetrics().height() + kGutterMargin; }
+
 int ProgramEdit::gutterWidthFor(int lines) const {
-  if (!m_view.lineNumbers) return 0;
+  if (!m_view.lineNumbers) {
+    return m_breakpoints.empty() && m_pauseLine == 0 ? 0 : markColumnWidth();
+  }
   int digits = 1;
   for (int count = qMax(1, lines); count >= 10; count /= 10) ++digits;
   // Room for at least three digits, so that the text does not move for the first hundred lines.
   digits = qMax(digits, 3);
-  return 2 * kGutterMargin + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
+  return markColumnWidth() + kGutterMargin +
+         fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
 }
 
 void ProgramEdit::updateGutterWidth() { placeGutter(gutterWidth()); }
@@ -263,6 +310,7 @@ void ProgramEdit::updateGutterWidth() { placeGutter(gutterWidth()); }
 // A viewport that changes its width lays out every line of the text again, so the margin is set
 // only when it changes.
 void ProgramEdit::placeGutter(int width) {
+  m_gutter->setVisible(width > 0);
   if (viewportMargins().left() != width) setViewportMargins(width, 0, 0, 0);
   const QRect inside = contentsRect();
   m_gutter->setGeometry(QRect(inside.left(), inside.top(), width, inside.height()));
@@ -301,17 +349,41 @@ void ProgramEdit::paintGutter(const QPaintEvent& event) {
   const int current = textCursor().blockNumber();
   QTextBlock block = firstVisibleBlock();
   int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
-  const int width = m_gutter->width() - kGutterMargin;
+  const int marks = markColumnWidth();
+  const int width = m_gutter->width() - kGutterMargin - marks;
   const int height = fontMetrics().height();
+  const std::vector<int> breakpoints = m_breakpoints.lines();
+  painter.setRenderHint(QPainter::Antialiasing);
   while (block.isValid() && top <= event.rect().bottom()) {
     const int bottom = top + qRound(blockBoundingRect(block).height());
     if (block.isVisible() && bottom >= event.rect().top()) {
       const int number = block.blockNumber();
-      const bool failed = number + 1 == m_failureLine;
-      painter.setPen(failed              ? QColor(Qt::red)
-                     : number == current ? colours.color(QPalette::Text)
-                                         : (dark ? QColor(140, 140, 140) : QColor(128, 128, 128)));
-      painter.drawText(0, top, width, height, Qt::AlignRight, QString::number(number + 1));
+      // The breakpoint's round mark, and over it the arrow of the line a run is paused at.
+      const QRectF mark(kGutterMargin / 2.0 + height * 0.15, top + height * 0.15, height * 0.7,
+                        height * 0.7);
+      const bool marked = std::binary_search(breakpoints.begin(), breakpoints.end(), number + 1);
+      if (marked) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kBreakpointColour);
+        painter.drawEllipse(mark);
+      }
+      if (number + 1 == m_pauseLine) {
+        // Inside the breakpoint's mark when the line has one, so that both are seen.
+        const qreal inset = marked ? mark.width() * 0.22 : 0;
+        const QRectF tip = mark.adjusted(inset * 1.3, inset, -inset * 0.7, -inset);
+        const QPointF arrow[] = {tip.topLeft(), {tip.right(), tip.center().y()}, tip.bottomLeft()};
+        painter.setPen(QPen(QColor(90, 60, 0), 1));
+        painter.setBrush(kPauseArrowColour);
+        painter.drawPolygon(arrow, 3);
+      }
+      if (m_view.lineNumbers) {
+        const bool failed = number + 1 == m_failureLine;
+        painter.setPen(failed ? QColor(Qt::red)
+                       : number == current
+                           ? colours.color(QPalette::Text)
+                           : (dark ? QColor(140, 140, 140) : QColor(128, 128, 128)));
+        painter.drawText(marks, top, width, height, Qt::AlignRight, QString::number(number + 1));
+      }
     }
     block = block.next();
     top = bottom;

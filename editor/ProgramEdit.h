@@ -1,11 +1,15 @@
 // EDIT, the program text box: its text in the program's CR LF lines, the edit commands on
-// its selection, its font and colours; beside the text the line numbers, the current line,
-// the colours and marks of the highlighter and the line of a failure.
+// its selection, its font and colours; beside the text the line numbers, the breakpoints, the
+// current line, the colours and marks of the highlighter, the line of a failure and the line a
+// run is paused at.
 #pragma once
 
 #include <QPlainTextEdit>
+#include <functional>
+#include <vector>
 
 #include "core/Text.h"
+#include "editor/LineAnchors.h"
 #include "editor/ViewOptions.h"
 #include "host/FileDialogs.h"
 
@@ -58,6 +62,27 @@ class ProgramEdit : public QPlainTextEdit {
   // The explanation of the mark under [point] of the viewport; empty where there is none.
   QString markAt(QPoint point) const;
 
+  // The breakpoints: lines kept beside the text, never in it, that move with their lines as
+  // the text is edited; a click in the gutter sets or clears the line's.
+  const LineAnchors& breakpoints() const { return m_breakpoints; }
+  // Sets or clears the breakpoint of [line]; false when the text has no such line.
+  bool toggleBreakpoint(int line);
+  // Called once a breakpoint has been set or cleared.
+  void setBreakpointsChanged(std::function<void()> changed) {
+    m_breakpointsChanged = std::move(changed);
+  }
+  // Called as a new text is put in, with the breakpoints of the text it replaces; gives those of
+  // the new text.
+  void setTextReplaced(std::function<std::vector<int>(const std::vector<int>&)> replaced) {
+    m_textReplaced = std::move(replaced);
+  }
+  // The line a run is paused before (1-based): the cursor goes there and the line stands out,
+  // with a mark in the gutter; 0 when no run is paused.
+  void showPauseLine(int line);
+  int pauseLine() const { return m_pauseLine; }
+  // The line at [y] of the gutter (1-based), 0 below the last, for a click there.
+  void gutterPressed(int y);
+
   // The gutter's width (0 while line numbers are off) and its painting, for LineNumberArea.
   int gutterWidth() const;
   void paintGutter(const QPaintEvent& event);
@@ -74,6 +99,8 @@ class ProgramEdit : public QPlainTextEdit {
  private:
   void updateGutterWidth();
   int gutterWidthFor(int lines) const;
+  // The width of the gutter's column of breakpoints and the pause's mark.
+  int markColumnWidth() const;
   void placeGutter(int width);
   void updateGutter(const QRect& rect, int dy);
   // The current line and the failure's line, as the text box's extra selections.
@@ -88,6 +115,10 @@ class ProgramEdit : public QPlainTextEdit {
   ProgramHighlighter* m_highlighter;
   ViewOptions m_view;
   int m_failureLine = 0;
+  LineAnchors m_breakpoints;
+  int m_pauseLine = 0;
+  std::function<void()> m_breakpointsChanged;
+  std::function<std::vector<int>(const std::vector<int>&)> m_textReplaced;
 };
 
 }  // namespace wendro

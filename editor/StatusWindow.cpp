@@ -16,6 +16,8 @@ namespace {
 constexpr BoundsTwips kDesign{930, 4470, 2475, 5055};
 // Paints that do not wait for a yield, at most this often.
 constexpr qint64 kDirectPaintMilliseconds = 40;
+// The text of a variable that changed since the previous pause.
+const QColor kChangedColour(255, 214, 0);
 
 }  // namespace
 
@@ -52,6 +54,7 @@ StatusWindow::StatusWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
 void StatusWindow::ShowStatus(const RunState& state) {
   if (!isVisible()) show();
   m_content = statusText(state);
+  m_marked.clear();
   if (m_sincePaint.elapsed() >= kDirectPaintMilliseconds) {
     repaint();
   } else {
@@ -59,16 +62,29 @@ void StatusWindow::ShowStatus(const RunState& state) {
   }
 }
 
+void StatusWindow::showPaused(const RunState& state, const Text& changed) {
+  if (!isVisible()) show();
+  m_content = statusText(state);
+  m_marked = changed;
+  repaint();
+}
+
 void StatusWindow::paintEvent(QPaintEvent*) {
   m_sincePaint.restart();
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::WindowText));
   const QFontMetrics metrics(font());
+  QFont bold = font();
+  bold.setBold(true);
   int y = metrics.ascent();
   size_t start = 0;
   while (start <= m_content.size()) {
     size_t end = m_content.find(u'\r', start);
     if (end == Text::npos) end = m_content.size();
+    // A changed variable's line: its letter is the first character of the line.
+    const bool changed = end > start && m_marked.find(m_content[start]) != Text::npos &&
+                         end - start >= 2 && m_content[start + 1] == u'=';
+    painter.setFont(changed ? bold : font());
+    painter.setPen(changed ? kChangedColour : palette().color(QPalette::WindowText));
     painter.drawText(0, y, toQString(TextView(m_content).substr(start, end - start)));
     y += metrics.lineSpacing();
     start = end + 1;

@@ -21,15 +21,19 @@ class StatusWindow : public QWidget {
   // the run's next yield, or at once when the last one is a while ago, so that a stretch
   // of statements without yields is still seen to move.
   void ShowStatus(const RunState& state);
+  // ShowStatus at a pause: the lines of the variables whose letters [changed] holds stand out.
+  void showPaused(const RunState& state, const Text& changed);
 
-  // The content last shown.
+  // The content last shown, and the letters whose lines stand out.
   const Text& content() const { return m_content; }
+  const Text& marked() const { return m_marked; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   Text m_content;
+  Text m_marked;
   QElapsedTimer m_sincePaint;
 };
 

@@ -105,6 +105,8 @@ void Engine::beginRun() {
   m_host.windows.yield();
   m_savedEditorState.reset();
   m_outcome = RunOutcome::Ended;
+  m_stepping = false;
+  m_pauses.forgetValues();
 }
 
 void Engine::enterPhase(RunPhase phase) {
@@ -138,6 +140,8 @@ void Engine::runPreprocessed(const Text& storeText) {
   m_state.LineTable.assign(1, Text());
   m_state.LineTable.insert(m_state.LineTable.end(), lines.begin(), lines.end());
   m_state.LineCount = static_cast<std::int16_t>(lines.size());
+  m_pauses.mapTo(m_sourceMap, m_state.LineCount);
+  watchStatements();
   // 8. The line loop looks at nothing but StopFlag.
   runLines();
   // 9.
@@ -156,6 +160,9 @@ void Engine::runLines() {
 
 void Engine::EndRun() {
   enterPhase(RunPhase::Ending);
+  m_pauses.unmap();
+  m_stepping = false;
+  watchStatements();
   RunState& s = m_state;
   s.StopFlag = kFalse;
   for (int i = 1; i <= kSubroutineSlots; ++i) {
@@ -213,6 +220,7 @@ void Engine::executePrepared(const PreparedLine& line) {
         if (!m_state.loopOpen()) {
           DispatchStatement(line, *reading);
         } else if (reading->markers & kMarkBack) {
+          if (statementsWatched() && pauseDue() && !pause()) return;
           RunLoop();
         } else {
           collectLoopLine(line);
@@ -304,7 +312,7 @@ void Engine::collectLoopLine(const PreparedLine& line) {
 // dispatchByTable's.
 inline void Engine::DispatchStatement(const PreparedLine& line, const LineReading& reading) {
   RunState& s = m_state;
-  if (statementsWatched()) m_frontend.refreshStatus();
+  if (statementsWatched() && !watchStatement(reading.markers)) return;
   const std::uint8_t markers = reading.markers;
   if (markers == 0 && reading.operation != nullptr) {
     if (s.IfState == kIfSearching || s.IfState == kIfDone) return;
@@ -504,6 +512,53 @@ void Engine::runPasses() {
   resetLoopState();
 }
 
+void Engine::setBreakpoints(std::vector<int> fileLines) {
+  m_pauses.setFileLines(std::move(fileLines));
+  if (m_phase == RunPhase::Running || m_phase == RunPhase::Paused) {
+    m_pauses.mapTo(m_sourceMap, m_state.LineCount);
+  }
+  watchStatements();
+}
+
+bool Engine::watchStatement(std::uint8_t markers) {
+  if (m_options.statusWindow) m_frontend.refreshStatus();
+  // What the block gates skip is not paused before: a step goes to the next statement that
+  // runs.
+  const std::int16_t block = m_state.IfState;
+  const bool skipped =
+      !(markers & kMarkEndif) &&
+      (block == kIfDone || (!(markers & (kMarkElseif | kMarkElseall)) && block == kIfSearching));
+  return skipped || !pauseDue() || pause();
+}
+
+bool Engine::pauseDue() const {
+  return m_state.StopFlag == kFalse && (m_stepping || m_pauses.at(storeLineNow()));
+}
+
+bool Engine::pause() {
+  m_stepping = false;
+  const PauseNote note{sourceLine(), m_pauses.changedSince(m_state), loopPass()};
+  enterPhase(RunPhase::Paused);
+  const PauseAnswer answer = m_frontend.paused(note);
+  enterPhase(RunPhase::Running);
+  if (answer == PauseAnswer::Stop) m_state.StopFlag = kTrue;
+  m_stepping = answer == PauseAnswer::Step;
+  watchStatements();
+  return m_state.StopFlag == kFalse;
+}
+
+std::optional<LoopPass> Engine::loopPass() const {
+  const RunState& s = m_state;
+  // A go/ in the body resets the loop state: no loop runs any more.
+  if (!m_runningBody || s.LoopVar < 1 || s.LoopVar > kVariableCount || s.LoopStep == 0) {
+    return std::nullopt;
+  }
+  return LoopPass{.variable = static_cast<char16_t>(u'a' + s.LoopVar - 1),
+                  .counter = s.LoopCounter,
+                  .pass = (s.LoopCounter - s.LoopStart) / s.LoopStep + 1,
+                  .passes = (s.LoopEnd - s.LoopStart) / s.LoopStep + 1};
+}
+
 void Engine::failStatement(TextView label, int number) {
   m_state.CommandLabel = Text(label);
   ReportError(number);
@@ -520,11 +575,13 @@ void Engine::showFailure(const Text& text, const Text& title, Icon icon) {
   showMessage(text, title, icon);
 }
 
-int Engine::sourceLine() const {
+int Engine::storeLineNow() const {
   const RunState& s = m_state;
   const bool bodyLine = m_runningBody && s.LoopLineNo >= 1 && s.LoopLineNo <= kLoopBufferSize;
-  return m_sourceMap.fileLine(bodyLine ? m_loopStoreLines[s.LoopLineNo] : s.LineNo);
+  return bodyLine ? m_loopStoreLines[s.LoopLineNo] : s.LineNo;
 }
+
+int Engine::sourceLine() const { return m_sourceMap.fileLine(storeLineNow()); }
 
 void Engine::windowClicked(WindowId window) {
   m_state.ClickedWindow = static_cast<std::int16_t>(window);

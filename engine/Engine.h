@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/Frontend.h"
 #include "engine/Keyword.h"
 #include "engine/LoopReplay.h"
+#include "engine/PausePoints.h"
 #include "engine/Policy.h"
 #include "engine/PreparedLine.h"
 #include "engine/RunState.h"
@@ -104,7 +106,14 @@ class Engine : public HostEvents {
 
   // The run options, as the driver last set them; a run reads them at the moments they are for.
   const RunOptions& runOptions() const { return m_options; }
-  void setRunOptions(const RunOptions& options) { m_options = options; }
+  void setRunOptions(const RunOptions& options) {
+    m_options = options;
+    watchStatements();
+  }
+
+  // The lines of the program file before whose statements a run pauses to ask the driver
+  // (RunFrontend::paused). Taken by each run as it starts, and at once by a run in progress.
+  void setBreakpoints(std::vector<int> fileLines);
 
   // Executes SourceLine as line LineNo of the store; the line is prepared first.
   void ExecuteLine();
@@ -150,8 +159,20 @@ class Engine : public HostEvents {
   // Runs the passes of the collected loop, its body as replay steps where they hold.
   void runPasses();
   // True while every statement must take the whole way, for what is done before each: the
-  // status window's refresh. A pause before a statement would be asked for here too.
-  bool statementsWatched() const { return m_options.statusWindow; }
+  // status window's refresh, and a pause where a breakpoint or a step asks for one.
+  bool statementsWatched() const { return m_watched; }
+  void watchStatements() { m_watched = m_options.statusWindow || m_stepping || m_pauses.any(); }
+  // Before a statement with [markers] while statements are watched: the status window's
+  // refresh, and the pause where one is due. False when the run was stopped at the pause: the
+  // statement does not run.
+  bool watchStatement(std::uint8_t markers);
+  // True when a pause is due before the statement now starting: a step was asked for, or
+  // its store line has a breakpoint.
+  bool pauseDue() const;
+  // Pauses before the statement now starting; false when the run is to stop there.
+  bool pause();
+  // The go/ loop whose body runs, for a pause.
+  std::optional<LoopPass> loopPass() const;
   // How [line] reads as it runs now; the line is expanded where that depends on its values.
   // Null for a line that expands to nothing.
   const LineReading* readLine(const PreparedLine& line);
@@ -171,6 +192,9 @@ class Engine : public HostEvents {
   void dispatchByTable(const PreparedLine& line, const LineReading& reading);
   void callHandler(int keyword);
   void runOperation(const PreparedLine& line, OperationRun operation);
+  // The store line of the statement being executed: for a line of a running go/ loop, the
+  // line the body line was collected from.
+  int storeLineNow() const;
   // The failure path of a prepared operation: its statement's.
   void operationFailed(const PreparedLine& line, int number);
   void invalidStatement();
@@ -203,6 +227,9 @@ class Engine : public HostEvents {
   bool m_lineText = false;         // WorkLine and CaseLine hold the line being executed
   RunPhase m_phase = RunPhase::Idle;
   RunOptions m_options;
+  PausePoints m_pauses;
+  bool m_stepping = false;                        // a pause before the next statement was asked for
+  bool m_watched = false;                         // statementsWatched
   std::optional<WindowState> m_savedEditorState;  // taken before minimising
   std::uint64_t m_statements = 0;
   RunOutcome m_outcome = RunOutcome::Ended;

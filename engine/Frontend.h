@@ -2,6 +2,8 @@
 // the editor window, or the plain drivers of the runner and the stand-alone runtime.
 #pragma once
 
+#include <optional>
+
 #include "core/Text.h"
 #include "host/WindowTypes.h"
 
@@ -35,6 +37,30 @@ struct FailureNote {
   int sourceLine;  // the line of the program file it came from, 1-based; 0 when none is known
 };
 
+// What the driver answers at a pause before a statement.
+enum class PauseAnswer {
+  Step,      // run that statement and pause before the next
+  Continue,  // run on to the next breakpoint
+  Stop,      // end the run there, as a stop request does; the statement does not run
+};
+
+// The go/ loop whose body runs at a pause.
+struct LoopPass {
+  char16_t variable;  // the loop variable's letter
+  int counter;        // LoopCounter
+  int pass;           // the pass, from 1
+  int passes;         // the passes the counter makes
+};
+
+// A pause before a statement.
+struct PauseNote {
+  int sourceLine;  // the line of the program file of the statement, 1-based; 0 when none is known
+  // The letters of the variables whose text differs from the previous pause of the run, in
+  // alphabetical order; empty at the first.
+  Text changed;
+  std::optional<LoopPass> loop;  // while the body of a go/ loop runs
+};
+
 class RunFrontend {
  public:
   virtual ~RunFrontend() = default;
@@ -57,6 +83,11 @@ class RunFrontend {
   // line-level and loop-line reports, the invalid statement, a refusal, a preprocessor message
   // and a program store that cannot be used (nothing in the error mode that ignores failures).
   virtual void failureShown(const FailureNote&) {}
+
+  // Called before a statement where the run pauses (a breakpoint's line, or the next statement
+  // after a step), in the phase Paused; the run waits for the answer. A stop request made
+  // meanwhile (StopFlag) ends the run there whatever the answer.
+  virtual PauseAnswer paused(const PauseNote&) { return PauseAnswer::Continue; }
 };
 
 // A driver without an editor window: the editor state is remembered only.

@@ -11,7 +11,8 @@ enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Icon { None, Exclamation, Critical };
 enum class Answer { Ok, Yes, No, Cancel };
 
-// Modal boxes; other windows' events are processed while one is open.
+// Modal boxes; other windows' events are processed while one is open. A run that pauses
+// before a statement waits for the user as a box does, and is told here as its boxes are.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -21,6 +22,12 @@ class Dialogs {
   // Returns the text typed, or nothing for Cancel.
   virtual std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                        const Text& defaultText) = 0;
+  // A run pauses before the statement of line [line] of the program file; [changed] holds the
+  // letters of the variables changed since its previous pause. Nothing is shown here.
+  virtual void notePause(int line, const Text& changed) {
+    (void)line;
+    (void)changed;
+  }
 };
 
 // Boxes that hand every call on to target(): a part that changes some calls overrides only
@@ -35,6 +42,7 @@ class ForwardingDialogs : public Dialogs {
                                const Text& defaultText) override {
     return target().inputBox(prompt, title, defaultText);
   }
+  void notePause(int line, const Text& changed) override { target().notePause(line, changed); }
 
  protected:
   // The boxes the calls go to, asked for at each call.

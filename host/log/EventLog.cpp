@@ -116,6 +116,13 @@ std::optional<Text> LoggingDialogs::inputBox(const Text& prompt, const Text& tit
   return answer;
 }
 
+void LoggingDialogs::notePause(int line, const Text& changed) {
+  Json letters = Json::array();
+  for (const char16_t letter : changed) letters.push_back(toUtf8(Text(1, letter)));
+  m_log.write({{"event", "pause"}, {"line", line}, {"changed", letters}});
+  m_inner.notePause(line, changed);
+}
+
 std::optional<Text> LoggingFileDialogs::chooseFile(FileDialogKind kind, const Text& filter,
                                                    int selected) {
   const std::optional<Text> answer = m_inner.chooseFile(kind, filter, selected);

@@ -70,7 +70,7 @@ class LoggingWindows final : public ForwardingWindows {
   EventLog& m_log;
 };
 
-// Dialogs that log each box with its answer.
+// Dialogs that log each box with its answer, and each pause of a run.
 class LoggingDialogs final : public ForwardingDialogs {
  public:
   LoggingDialogs(Dialogs& inner, EventLog& log) : m_inner(inner), m_log(log) {}
@@ -78,6 +78,7 @@ class LoggingDialogs final : public ForwardingDialogs {
                     Answer defaultButton) override;
   std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                const Text& defaultText) override;
+  void notePause(int line, const Text& changed) override;
 
  private:
   Dialogs& target() override { return m_inner; }

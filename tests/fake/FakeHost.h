@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/Clock.h"
@@ -32,6 +33,7 @@ class FakeDialogs : public Dialogs {
                     Answer defaultButton) override;
   std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                const Text& defaultText) override;
+  void notePause(int line, const Text& changed) override { pauses.push_back({line, changed}); }
 
   // The texts of the message boxes shown so far.
   std::vector<Text> texts() const {
@@ -47,6 +49,9 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<Text>> inputs;  // answers to input boxes; Cancel when empty
   std::vector<Text> prompts;               // every input box's prompt
   std::function<void()> whileOpen;         // what the user does while each box is open
+
+  // Every pause of a run told: its line and the letters of the variables changed.
+  std::vector<std::pair<int, Text>> pauses;
 
  private:
   void actWhileOpen();

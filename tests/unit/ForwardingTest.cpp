@@ -59,6 +59,7 @@ class MockDialogs : public Dialogs {
  public:
   MOCK_METHOD(Answer, messageBox, (const Text&, const Text&, Buttons, Icon, Answer), (override));
   MOCK_METHOD(std::optional<Text>, inputBox, (const Text&, const Text&, const Text&), (override));
+  MOCK_METHOD(void, notePause, (int, const Text&), (override));
 };
 
 class MockFileDialogs : public FileDialogs {
@@ -214,6 +215,8 @@ TEST(Forwarding, BoxesAndFileDialogsHandOnEveryCallAndItsAnswer) {
   EXPECT_EQ(dialogs.messageBox(u"text", u"title", Buttons::YesNoCancel, Icon::Critical, Answer::No),
             Answer::Cancel);
   EXPECT_EQ(dialogs.inputBox(u"prompt", u"title", u"default"), Text(u"typed"));
+  EXPECT_CALL(innerDialogs, notePause(12, Text(u"ai")));
+  dialogs.notePause(12, u"ai");
 
   MockFileDialogs innerFileDialogs;
   ToFileDialogs fileDialogs(innerFileDialogs);

@@ -193,6 +193,23 @@ TEST(EventLog, LogsEachFileDialogWithItsAnswer) {
             "{\"event\":\"filedialog\",\"kind\":\"save\",\"answer\":null}\n");
 }
 
+TEST(EventLog, LogsEachPauseWithTheLettersThatChanged) {
+  testing_support::ScratchFolder folder;
+  const std::string path = folder / "events.jsonl";
+  testing::FakeDialogs inner;
+  {
+    EventLog log(path);
+    LoggingDialogs dialogs(inner, log);
+    dialogs.notePause(3, Text());
+    dialogs.notePause(12, u"aiz");
+  }
+  EXPECT_EQ(contentOf(path),
+            "{\"event\":\"pause\",\"line\":3,\"changed\":[]}\n"
+            "{\"event\":\"pause\",\"line\":12,\"changed\":[\"a\",\"i\",\"z\"]}\n");
+  const std::vector<std::pair<int, Text>> told = {{3, Text()}, {12, u"aiz"}};
+  EXPECT_EQ(inner.pauses, told);
+}
+
 TEST(EventLog, WritesOneObjectALineWithControlCharactersEscaped) {
   testing_support::ScratchFolder folder;
   const std::string path = folder.path() + "/events.jsonl";
