@@ -232,8 +232,8 @@ def main():
             times = [run_timed([program], runtime, work)[0] for _ in range(11)]
             print(f"{'start-up of a built program':34} {statistics.median(times) * 1000:8.1f} ms"
                   " wall, to its end (under 100 ms is the aim)")
-        build = [wendro, "build", "--out", out, "build.prg"]
-        times = [run_timed(build, env, work)[0] for _ in range(5)]
+        building = [wendro, "build", "--out", out, "build.prg"]
+        times = [run_timed(building, env, work)[0] for _ in range(5)]
         print(f"{'build of 30,000 lines':34} {statistics.median(times) * 1000:8.1f} ms wall "
               "(under 1 s is the aim)")
         editor_bench(build, headless, work)
