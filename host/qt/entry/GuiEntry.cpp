@@ -45,13 +45,14 @@ struct NoiseFilter {
   }
 };
 
-// A headless run's screen, chosen before the application object is made; a run on the
-// display finds the accessibility bus started, so that screen readers can read its windows.
+// A headless run's screen, chosen before the application object is made; a program with
+// menus on the display finds the accessibility bus started, so that screen readers can read
+// its windows.
 struct HeadlessScreen {
-  explicit HeadlessScreen(bool headless) {
-    if (headless) {
+  explicit HeadlessScreen(const GuiStart& start) {
+    if (start.headless) {
       offscreen.emplace();
-    } else {
+    } else if (start.menus) {
       startAccessibilityBus();
     }
   }
@@ -75,9 +76,10 @@ struct ApplicationArguments {
 class QtGui : public GuiParts {
  public:
   explicit QtGui(const GuiStart& start)
-      : m_screen(start.headless),
+      : m_screen(start),
         m_arguments(start.programName),
         m_application(m_arguments.count, m_arguments.values) {
+    if (!start.headless && !start.menus) joinAccessibilityWhenWanted();
     // Qt's own texts in Japanese, so that standard buttons read as the system's users know.
     if (m_translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
