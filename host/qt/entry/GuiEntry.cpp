@@ -79,6 +79,7 @@ class QtGui : public GuiParts {
       : m_screen(start),
         m_arguments(start.programName),
         m_application(m_arguments.count, m_arguments.values) {
+    if (m_screen.offscreen) m_screen.offscreen->read();
     if (!start.headless && !start.menus) joinAccessibilityWhenWanted();
     // Qt's own texts in Japanese, so that standard buttons read as the system's users know.
     if (m_translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
