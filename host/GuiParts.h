@@ -22,7 +22,8 @@ struct GuiStart {
   ClickSource* clicks = nullptr;
   // The program has menus (the editor), which screen readers must find whatever the desktop
   // says: the accessibility bus is started and the windows take part in it. The windows of
-  // other programs take part when the desktop says that assistive programs are wanted.
+  // other programs take part when the desktop says that assistive programs are wanted. Its
+  // windows show the toolkit's own texts from the start, which others show in boxes only.
   bool menus = false;
 };
 
