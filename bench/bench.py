@@ -5,7 +5,8 @@ median wall times of alternating runs of whole processes: the counted loop of 21
 statements (counted.prg, counted.lua, counted.yab), a program doing nothing, the first window
 (window.prg, window.yab) and the drawing of 10,000 lines on a shown stage (draw.prg, draw.yab);
 the memory peak of a program that does nothing, the start-up of a built one; the build of a
-program of 30,000 lines; the editor opening those 30,000 lines and keys typed into them.
+program of 30,000 lines; the editor opening those 30,000 lines and keys typed into them, and a
+run from the editor to its first statement and to the stage's first paint.
 
 Usage: bench.py BUILD_DIR
 """
@@ -118,7 +119,8 @@ class Display:
 
 def editor_bench(build, env, work):
     """The editor off-screen with the 30,000 lines of build.prg: its opening, with colours and
-    line numbers, and keys typed into it, each to the paint that shows it."""
+    line numbers, and keys typed into it, each to the paint that shows it; then a run from RUN
+    (F5) to its first statement and to the stage's first paint."""
     program = os.path.join(build, "bench", "editor_bench")
     if not os.path.exists(program):
         print("the editor's benchmark is not built")
@@ -132,7 +134,7 @@ def editor_bench(build, env, work):
         aim = ""
         if line.startswith("opening"):
             aim = " (under 1 s is the aim)"
-        elif line.startswith("keys typed"):
+        elif line.startswith(("keys typed", "run")):
             aim = " (within a frame, 16 ms, is the aim)"
         print(f"editor: {line}{aim}")
 
