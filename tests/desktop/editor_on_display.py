@@ -250,20 +250,25 @@ def case_menus(display, editor, tmp):
 CASES = {"run": case_run, "refuse": case_refuse, "menus": case_menus}
 
 
-def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print(__doc__)
+def run_case(cases, usage, prefix, prepare):
+    """Runs the case of [cases] that the command line names, with the program it names made
+    ready by prepare(program, folder), on a display of its own and in a scratch folder."""
+    if len(sys.argv) != 3 or sys.argv[2] not in cases:
+        print(usage)
         return 2
-    tmp = tempfile.mkdtemp(prefix="wendroed-")
+    tmp = tempfile.mkdtemp(prefix=prefix)
     display = Display()
     try:
-        editor = install(os.path.abspath(sys.argv[1]), tmp)
-        CASES[sys.argv[2]](display, editor, tmp)
+        cases[sys.argv[2]](display, prepare(os.path.abspath(sys.argv[1]), tmp), tmp)
     finally:
         display.close()
         shutil.rmtree(tmp, ignore_errors=True)
-    print(f"1 passed, 0 failed")
+    print("1 passed, 0 failed")
     return 0
+
+
+def main():
+    return run_case(CASES, __doc__, "wendroed-", install)
 
 
 if __name__ == "__main__":

@@ -13,12 +13,10 @@
 Usage: runner_on_display.py WENDRO CASE
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
-from editor_on_display import TIMEOUT, Display, wait_for
+from editor_on_display import TIMEOUT, run_case, wait_for
 
 # Run by the system's python, which has the accessibility bindings, inside the session bus:
 # whether the runner is on the accessibility bus within two seconds of its stage being shown.
@@ -108,18 +106,7 @@ CASES = {"accessibility": case_accessibility, "nobus": case_nobus}
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print(__doc__)
-        return 2
-    tmp = tempfile.mkdtemp(prefix="wendro-display-")
-    display = Display()
-    try:
-        CASES[sys.argv[2]](display, os.path.abspath(sys.argv[1]), tmp)
-    finally:
-        display.close()
-        shutil.rmtree(tmp, ignore_errors=True)
-    print("1 passed, 0 failed")
-    return 0
+    return run_case(CASES, __doc__, "wendro-display-", lambda wendro, tmp: wendro)
 
 
 if __name__ == "__main__":
