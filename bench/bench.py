@@ -17,11 +17,16 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROUNDS = 11  # alternating runs for each side-by-side comparison
 PEER_TIMEOUT = 30  # seconds: a peer that hangs is left out of the figures
+# Seconds between two runs of a comparison: the X server, and the machine, are done with what
+# the run before left them (a window server still tearing down the last one's windows makes
+# the next one wait, whichever side it is).
+SETTLE = 0.1
 
 
 def run_timed(command, env, cwd):
@@ -37,15 +42,19 @@ def run_timed(command, env, cwd):
 
 
 def peer_seconds(command, env, cwd):
-    """The wall time of a peer's run, or None when it does not end within PEER_TIMEOUT."""
+    """The wall time of a peer's run, or None when it does not end within PEER_TIMEOUT. The
+    process is waited for as ours is (a wait with a timeout polls at growing intervals, which
+    would add up to tens of milliseconds to a short run), and killed when it overruns."""
     start = time.perf_counter()
-    try:
-        subprocess.run(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=PEER_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        return None
-    return time.perf_counter() - start
+    child = subprocess.Popen(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    overrun = threading.Timer(PEER_TIMEOUT, child.kill)
+    overrun.start()
+    os.wait4(child.pid, 0)
+    seconds = time.perf_counter() - start
+    overrun.cancel()
+    child.returncode = 0  # reaped above
+    return None if seconds >= PEER_TIMEOUT else seconds
 
 
 def statistics_line(stderr):
@@ -73,8 +82,10 @@ def compare(name, ours, peers, env, cwd, aim=""):
     mine = []
     theirs = {peer: [] for peer, _ in peers}
     for _ in range(ROUNDS):
+        time.sleep(SETTLE)
         mine.append(run_timed(ours, env, cwd)[0])
         for peer, command in peers:
+            time.sleep(SETTLE)
             seconds = peer_seconds(command, env, cwd)
             if seconds is not None:
                 theirs[peer].append(seconds)
