@@ -21,7 +21,7 @@ import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROUNDS = 11  # alternating runs for each side-by-side comparison
+ROUNDS = 15  # alternating runs for each side-by-side comparison
 PEER_TIMEOUT = 30  # seconds: a peer that hangs is left out of the figures
 # Seconds between two runs of a comparison: the X server, and the machine, are done with what
 # the run before left them (a window server still tearing down the last one's windows makes
