@@ -1,5 +1,7 @@
 // Times the editor with a large program, off-screen: opening it with colours and line numbers
-// shown, up to its first paint, and each key typed into it, up to the paint that shows it.
+// shown, up to its first paint, and each key typed into it, up to the paint that shows it; and
+// a run on the real windows and files, from RUN to its first statement and to the stage's first
+// paint.
 //
 // Use: editor_bench PROGRAM.prg   (QT_QPA_PLATFORM=offscreen; bench/bench.py runs it)
 #include <QApplication>
@@ -16,7 +18,10 @@
 #include "editor/EditorWindow.h"
 #include "fake/FakeFileDialogs.h"
 #include "fake/FakeHost.h"
+#include "host/posix/PosixFileSystem.h"
 #include "host/qt/QtText.h"
+#include "host/qt/QtWindows.h"
+#include "host/qt/StageWindow.h"
 
 namespace {
 
@@ -34,6 +39,48 @@ double timeKey(ProgramEdit& edit, Qt::Key key) {
   edit.viewport()->repaint();
   return since(timer);
 }
+
+// The real windows, noting when a run's first statement reaches them: the stage's text colour,
+// the first request of screen(1).
+class TimedWindows : public ForwardingWindows {
+ public:
+  void setStageTextColour(Rgb colour) override {
+    if (firstRequest < 0) firstRequest = since(clock);
+    windows.setStageTextColour(colour);
+  }
+
+  QtWindows windows;
+  QElapsedTimer clock;
+  double firstRequest = -1;
+
+ private:
+  Windows& target() const override { return const_cast<QtWindows&>(windows); }
+};
+
+// Notes when the stage is first painted, and ends the run then, as Esc on the stage does.
+class StagePaints : public QObject {
+ public:
+  StagePaints(TimedWindows& windows, HostEvents& run) : m_windows(windows), m_run(run) {
+    qApp->installEventFilter(this);
+  }
+  ~StagePaints() override { qApp->removeEventFilter(this); }
+
+  double firstPaint = -1;
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() == QEvent::Paint && firstPaint < 0 && m_windows.windows.stageWindow() &&
+        target == m_windows.windows.stageWindow()) {
+      firstPaint = since(m_windows.clock);
+      m_run.stageEscapePressed();
+    }
+    return false;
+  }
+
+ private:
+  TimedWindows& m_windows;
+  HostEvents& m_run;
+};
 
 struct Figures {
   double median;
@@ -59,10 +106,13 @@ int main(int argc, char** argv) {
   QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   testing::FakeHost fake;
-  fake.files.programFolderPath = fromQString(settings.path());
   testing::FakeFileDialogs fileDialogs;
   testing::RecordingBuilder builder;
-  EditorWindow editor(fake.host, fileDialogs, builder);
+  // The program store on disk, in the Windows directory the environment names.
+  PosixFileSystem files;
+  TimedWindows windows;
+  Host host{windows, fake.dialogs, fake.sound, files, fake.processes, fake.clock};
+  EditorWindow editor(host, fileDialogs, builder);
   bool painted = false;
   editor.setFirstPainted([&] { painted = true; });
   editor.resize(800, 600);
@@ -110,10 +160,42 @@ int main(int argc, char** argv) {
   edit.viewport()->repaint();
   const double closed = since(timer);
 
+  // A run from RUN (F5): the stage shown, then lines drawn until it has been painted, when Esc
+  // ends the run.
+  edit.setPlainText(
+      QStringLiteral("screen(1)\r\ngo/(i=1,30000,1)\r\ndrwline($i,0,$i,100,15)\r\n"
+                     "/back\r\n"));
+  std::vector<double> toStatement;
+  std::vector<double> toFrame;
+  for (int run = 0; run < 11; ++run) {
+    StagePaints paints(windows, editor.engine());
+    fake.dialogs.boxes.clear();
+    windows.firstRequest = -1;
+    windows.clock.start();
+    editor.action("RUN")->trigger();
+    // The command runs once the choice has been delivered, and the run within it.
+    while (windows.firstRequest < 0 || editor.engine().running()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    // Its boxes are answered at once; the last is the end message.
+    if (paints.firstPaint < 0) {
+      std::fputs("editor_bench: the run did not paint its stage\n", stderr);
+      return 1;
+    }
+    toStatement.push_back(windows.firstRequest);
+    toFrame.push_back(paints.firstPaint);
+  }
+  const Figures statement = figuresOf(toStatement);
+  const Figures frame = figuresOf(toFrame);
+
   std::printf("opening %d lines: %.1f ms\n", lines, opening);
   std::printf("keys typed (%zu): median %.2f ms, 95%% within %.2f ms, slowest %.2f ms\n",
               times.size(), typing.median, typing.slowest95, typing.slowest);
   std::printf("a comment opened before %d lines: %.1f ms, closed again: %.1f ms\n",
               lines - lines / 2, opened, closed);
+  std::printf("run (%zu times): RUN to its first statement: median %.2f ms, slowest %.2f ms\n",
+              toStatement.size(), statement.median, statement.slowest);
+  std::printf("run (%zu times): RUN to the stage's first paint: median %.2f ms, slowest %.2f ms\n",
+              toFrame.size(), frame.median, frame.slowest);
   return 0;
 }

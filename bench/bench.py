@@ -5,7 +5,8 @@ median wall times of alternating runs of whole processes: the counted loop of 21
 statements (counted.prg, counted.lua, counted.yab), a program doing nothing, the first window
 (window.prg, window.yab) and the drawing of 10,000 lines on a shown stage (draw.prg, draw.yab);
 the memory peak of a program that does nothing, the start-up of a built one; the build of a
-program of 30,000 lines; the editor opening those 30,000 lines and keys typed into them.
+program of 30,000 lines; the editor opening those 30,000 lines and keys typed into them, and a
+run from the editor to its first statement and to the stage's first paint.
 
 Usage: bench.py BUILD_DIR
 """
@@ -16,11 +17,16 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROUNDS = 11  # alternating runs for each side-by-side comparison
+ROUNDS = 15  # alternating runs for each side-by-side comparison
 PEER_TIMEOUT = 30  # seconds: a peer that hangs is left out of the figures
+# Seconds between two runs of a comparison: the X server, and the machine, are done with what
+# the run before left them (a window server still tearing down the last one's windows makes
+# the next one wait, whichever side it is).
+SETTLE = 0.1
 
 
 def run_timed(command, env, cwd):
@@ -36,15 +42,19 @@ def run_timed(command, env, cwd):
 
 
 def peer_seconds(command, env, cwd):
-    """The wall time of a peer's run, or None when it does not end within PEER_TIMEOUT."""
+    """The wall time of a peer's run, or None when it does not end within PEER_TIMEOUT. The
+    process is waited for as ours is (a wait with a timeout polls at growing intervals, which
+    would add up to tens of milliseconds to a short run), and killed when it overruns."""
     start = time.perf_counter()
-    try:
-        subprocess.run(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=PEER_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        return None
-    return time.perf_counter() - start
+    child = subprocess.Popen(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    overrun = threading.Timer(PEER_TIMEOUT, child.kill)
+    overrun.start()
+    os.wait4(child.pid, 0)
+    seconds = time.perf_counter() - start
+    overrun.cancel()
+    child.returncode = 0  # reaped above
+    return None if seconds >= PEER_TIMEOUT else seconds
 
 
 def statistics_line(stderr):
@@ -72,8 +82,10 @@ def compare(name, ours, peers, env, cwd, aim=""):
     mine = []
     theirs = {peer: [] for peer, _ in peers}
     for _ in range(ROUNDS):
+        time.sleep(SETTLE)
         mine.append(run_timed(ours, env, cwd)[0])
         for peer, command in peers:
+            time.sleep(SETTLE)
             seconds = peer_seconds(command, env, cwd)
             if seconds is not None:
                 theirs[peer].append(seconds)
@@ -118,7 +130,8 @@ class Display:
 
 def editor_bench(build, env, work):
     """The editor off-screen with the 30,000 lines of build.prg: its opening, with colours and
-    line numbers, and keys typed into it, each to the paint that shows it."""
+    line numbers, and keys typed into it, each to the paint that shows it; then a run from RUN
+    (F5) to its first statement and to the stage's first paint."""
     program = os.path.join(build, "bench", "editor_bench")
     if not os.path.exists(program):
         print("the editor's benchmark is not built")
@@ -132,7 +145,7 @@ def editor_bench(build, env, work):
         aim = ""
         if line.startswith("opening"):
             aim = " (under 1 s is the aim)"
-        elif line.startswith("keys typed"):
+        elif line.startswith(("keys typed", "run")):
             aim = " (within a frame, 16 ms, is the aim)"
         print(f"editor: {line}{aim}")
 
@@ -232,8 +245,8 @@ def main():
             times = [run_timed([program], runtime, work)[0] for _ in range(11)]
             print(f"{'start-up of a built program':34} {statistics.median(times) * 1000:8.1f} ms"
                   " wall, to its end (under 100 ms is the aim)")
-        build = [wendro, "build", "--out", out, "build.prg"]
-        times = [run_timed(build, env, work)[0] for _ in range(5)]
+        building = [wendro, "build", "--out", out, "build.prg"]
+        times = [run_timed(building, env, work)[0] for _ in range(5)]
         print(f"{'build of 30,000 lines':34} {statistics.median(times) * 1000:8.1f} ms wall "
               "(under 1 s is the aim)")
         editor_bench(build, headless, work)

@@ -447,6 +447,7 @@ void Engine::RunLoop() {
   for (int slot = 1; slot <= s.LoopCount; ++slot) {
     m_replay[slot] = m_policy.fastPaths ? replayStepOf(m_loopPrepared[slot], s) : ReplayStep();
   }
+  m_replay[s.LoopCount + 1] = kPassEnd;
   runPasses();
 }
 
@@ -456,57 +457,60 @@ void Engine::runPasses() {
   const int end = s.LoopEnd;
   const int step = s.LoopStep;
   const int count = s.LoopCount;
-  const std::uint32_t resets = m_loopResets;
-  // Steps replay while no statement is watched and the body is as collected; a line run the
-  // whole way may change either. Lines that replay leave LoopLineNo and SourceLine to the
-  // first line that runs the whole way, or to the end of the loop: nothing reads them between.
-  bool replaying = m_policy.fastPaths && !statementsWatched();
+  m_replayResets = m_loopResets;
+  // Lines that replay leave LoopLineNo and SourceLine to the next line that runs the whole way,
+  // or to the end of the loop: nothing reads them between.
+  bool replaying = mayReplay();
   s.LoopCounter = s.LoopStart;
-  while (step > 0 ? s.LoopCounter <= end : s.LoopCounter >= end) {
-    // 3a. A reset of the loop state inside the body leaves no variable to
-    // store into: failure 9 on the /back line.
-    if (s.LoopVar < 1 || s.LoopVar > kVariableCount) throw Failure{failure::kBadVariable};
+  int slot = 1;  // the line the pass goes on from
+  for (;;) {
+    if (slot == 1) {
+      if (step > 0 ? s.LoopCounter > end : s.LoopCounter < end) break;
+      // 3a. A reset of the loop state inside the body leaves no variable to
+      // store into: failure 9 on the /back line.
+      if (s.LoopVar < 1 || s.LoopVar > kVariableCount) throw Failure{failure::kBadVariable};
+    }
     Variable& variable = s.Variables[s.LoopVar];
-    int slot = 1;
     if (replaying) {
-      ReplayCounter counter{s.LoopCounter, end, step, &variable};
-      const ReplayedPasses done = replayPasses(&m_replay[1], &m_replay[count + 1], counter, s);
-      m_statements += done.statements;
-      s.LoopCounter = static_cast<std::int16_t>(counter.value);
-      if (done.stopped == nullptr) {
+      ReplayLoop loop{.first = &m_replay[1],
+                      .last = &m_replay[count + 1],
+                      .end = end,
+                      .step = step,
+                      .variable = &variable,
+                      .runWhole = runWholeLine,
+                      .engine = this,
+                      .statements = &m_statements};
+      const ReplayStep* stopped = replayPasses(loop, &m_replay[slot], s);
+      if (stopped == nullptr) {
         if (count > 0) {
           s.LoopLineNo = static_cast<std::int16_t>(count);
           s.SourceLine = m_loopPrepared[count].source;
         }
-        if (counter.overflows) checkedInteger(static_cast<long>(counter.value) + step);
+        if (loop.overflows) checkedInteger(static_cast<long>(s.LoopCounter) + step);
         break;
       }
-      slot = static_cast<int>(done.stopped - &m_replay[0]);
-    } else if (m_policy.fastPaths) {
-      variable.setNumber(s.LoopCounter, NumberForm::PlainNumberText);
-    } else {
-      variable.assign(plainNumberText(static_cast<long>(s.LoopCounter)));
+      if (s.StopFlag != kFalse) return;
+      replaying = false;
+      slot = static_cast<int>(stopped - &m_replay[0]) + 1;
+    } else if (slot == 1) {
+      if (m_policy.fastPaths) {
+        variable.setNumber(s.LoopCounter, NumberForm::PlainNumberText);
+      } else {
+        variable.assign(plainNumberText(static_cast<long>(s.LoopCounter)));
+      }
     }
-    // 3b. The rest of the pass, from the line that runs the whole way.
-    while (slot <= count) {
+    // 3b. Lines the whole way, until the steps may replay again.
+    for (; slot <= count && !replaying; ++slot) {
       s.LoopLineNo = static_cast<std::int16_t>(slot);
       ++m_statements;
       ExecuteLoopLine(slot);
       if (s.StopFlag != kFalse) return;
-      replaying = m_policy.fastPaths && !statementsWatched() && m_loopResets == resets;
-      ++slot;
-      if (replaying && slot <= count) {
-        const ReplayStep* first = &m_replay[slot];
-        const int done = static_cast<int>(replaySteps(first, &m_replay[count + 1], s) - first);
-        m_statements += done;
-        slot += done;
-        if (slot > count) {
-          s.LoopLineNo = static_cast<std::int16_t>(count);
-          s.SourceLine = m_loopPrepared[count].source;
-        }
-      }
+      replaying = mayReplay();
     }
-    s.LoopCounter = checkedInteger(static_cast<long>(s.LoopCounter) + step);
+    if (slot > count) {
+      s.LoopCounter = checkedInteger(static_cast<long>(s.LoopCounter) + step);
+      slot = 1;
+    }
   }
   // 4.
   resetLoopState();
@@ -557,6 +561,14 @@ std::optional<LoopPass> Engine::loopPass() const {
                   .counter = s.LoopCounter,
                   .pass = (s.LoopCounter - s.LoopStart) / s.LoopStep + 1,
                   .passes = (s.LoopEnd - s.LoopStart) / s.LoopStep + 1};
+}
+
+bool Engine::runWholeLine(Engine& engine, int slot) {
+  RunState& s = engine.m_state;
+  s.LoopLineNo = static_cast<std::int16_t>(slot);
+  ++engine.m_statements;
+  engine.ExecuteLoopLine(slot);
+  return s.StopFlag == kFalse && engine.mayReplay();
 }
 
 void Engine::failStatement(TextView label, int number) {

@@ -158,6 +158,14 @@ class Engine : public HostEvents {
   void ExecuteLoopLine(int slot);
   // Runs the passes of the collected loop, its body as replay steps where they hold.
   void runPasses();
+  // Runs body line [slot] the whole way for the replay (a WholeLineRun): whether the steps
+  // after it may replay.
+  static bool runWholeLine(Engine& engine, int slot);
+  // True while the steps of the running body may replay: no statement is watched and the body
+  // is as it was collected.
+  bool mayReplay() const {
+    return m_policy.fastPaths && !statementsWatched() && m_loopResets == m_replayResets;
+  }
   // True while every statement must take the whole way, for what is done before each: the
   // status window's refresh, and a pause where a breakpoint or a step asks for one.
   bool statementsWatched() const { return m_watched; }
@@ -220,11 +228,13 @@ class Engine : public HostEvents {
   std::array<std::int16_t, kLoopBufferSize + 1> m_loopStoreLines{};
   bool m_runningBody = false;
   SourceMap m_sourceMap;
-  std::array<ReplayStep, kLoopBufferSize + 1> m_replay;  // the body's steps, made by RunLoop
-  std::uint32_t m_loopResets = 0;  // resets of the loop state, which empty the body
-  LineReading m_textReading;       // the reading of a line expanded as it runs
-  Text m_caseText;                 // the expanded line in its written case, as CaseLine views it
-  bool m_lineText = false;         // WorkLine and CaseLine hold the line being executed
+  // The body's steps, made by RunLoop, from 1 and up to the pass's end.
+  std::array<ReplayStep, kLoopBufferSize + 2> m_replay;
+  std::uint32_t m_loopResets = 0;    // resets of the loop state, which empty the body
+  std::uint32_t m_replayResets = 0;  // m_loopResets as the running body's passes began
+  LineReading m_textReading;         // the reading of a line expanded as it runs
+  Text m_caseText;                   // the expanded line in its written case, as CaseLine views it
+  bool m_lineText = false;           // WorkLine and CaseLine hold the line being executed
   RunPhase m_phase = RunPhase::Idle;
   RunOptions m_options;
   PausePoints m_pauses;

@@ -2,6 +2,7 @@
 #include "engine/LoopReplay.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace wendro {
@@ -127,135 +128,96 @@ inline bool compute(long x, long y, long& result) {
   return true;
 }
 
-inline bool skipped(int ifState) { return ifState == kIfSearching || ifState == kIfDone; }
+// The IfState values whose lines are skipped, kIfSearching and kIfDone, are the odd ones.
+static_assert(kIfSearching % 2 == 1 && kIfDone % 2 == 1 && kIfNone % 2 == 0 && kIfTaking % 2 == 0);
+inline bool skipped(int ifState) { return (ifState & 1) != 0; }
 
-// What a step gives: the IfState after it, or kRunsWhole where its line must run the whole way.
-constexpr int kRunsWhole = -1;
+// Each step does its work over [ifState], the IfState, and gives true; or gives false, having
+// changed nothing, where its line must run the whole way.
 
 // v op n: [kConstant] when n is a constant, else the operand may be a variable.
 template <ReplayKind kKind, bool kConstant>
-inline int arithmetic(const ReplayStep& step, int ifState) {
+inline bool arithmetic(const ReplayStep& step, int ifState) {
   Variable& variable = *step.target;
-  if (!variable.keepsNumber()) return kRunsWhole;
+  if (!variable.keepsNumber()) return false;
   long y = step.right.integer;
   if (!kConstant && step.right.variable != nullptr) {
     const Variable& operand = *step.right.variable;
-    if (!operand.keepsNumber()) return kRunsWhole;
+    if (!operand.keepsNumber()) return false;
     y = operand.number();
   }
-  if (skipped(ifState)) return ifState;
+  if (skipped(ifState)) return true;
   long result;
-  if (!compute<kKind>(variable.number(), y, result)) return kRunsWhole;
-  if (result < -32768 || result > 32767) return kRunsWhole;
+  if (!compute<kKind>(variable.number(), y, result)) return false;
+  if (result < -32768 || result > 32767) return false;
   variable.setNumber(static_cast<std::int16_t>(result), NumberForm::NumberText);
-  return ifState;
+  return true;
 }
 
-inline int setNumber(const ReplayStep& step, int ifState) {
+inline bool setNumber(const ReplayStep& step, int ifState) {
   if (!skipped(ifState)) step.target->setNumber(step.constant, step.form);
-  return ifState;
+  return true;
 }
 
-inline int copy(const ReplayStep& step, int ifState) {
+inline bool setText(const ReplayStep& step, int ifState) {
+  if (skipped(ifState) || step.target->holdsText(*step.text)) return true;
+  return step.target->assignInPlace(*step.text);
+}
+
+inline bool copy(const ReplayStep& step, int ifState) {
   const Variable& from = *step.right.variable;
-  if (!from.keepsNumber()) return kRunsWhole;
+  if (!from.keepsNumber()) return false;
   if (!skipped(ifState)) step.target->setNumber(from.number(), from.form());
-  return ifState;
+  return true;
 }
 
-[[gnu::always_inline]] inline int ifStep(const ReplayStep& step, int ifState) {
-  if (!operandsKept(step)) return kRunsWhole;
+inline bool ifStep(const ReplayStep& step, int& ifState) {
+  if (!operandsKept(step)) return false;
   // Skipped, or ignored in a branch being taken.
-  if (ifState != kIfNone) return ifState;
-  return holds(step) ? kIfTaking : kIfSearching;
+  if (ifState == kIfNone) ifState = holds(step) ? kIfTaking : kIfSearching;
+  return true;
 }
 
-inline int elseifStep(const ReplayStep& step, int ifState) {
-  if (!operandsKept(step)) return kRunsWhole;
-  if (ifState == kIfNone) return kRunsWhole;  // the message for a missing if/
-  if (ifState == kIfDone) return ifState;
-  if (ifState == kIfTaking) return kIfDone;
-  return holds(step) ? kIfTaking : kIfSearching;
+// if/ over a kept number, on the left of [kOperator] (">" or "<"), and a constant.
+template <char16_t kOperator>
+inline bool ifAgainstConstant(const ReplayStep& step, int& ifState) {
+  const Variable& x = *step.left.variable;
+  if (!x.keepsNumber()) return false;
+  if (ifState != kIfNone) return true;
+  const bool held =
+      kOperator == u'>' ? x.number() > step.right.number : x.number() < step.right.number;
+  ifState = held ? kIfTaking : kIfSearching;
+  return true;
 }
 
-inline int elseallStep(int ifState) {
-  if (ifState == kIfNone) return kRunsWhole;  // the message for a missing if/
-  if (ifState == kIfDone) return ifState;
-  return ifState == kIfTaking ? kIfDone : kIfTaking;
-}
-
-inline int endifStep(int ifState) { return ifState == kIfNone ? kRunsWhole : kIfNone; }
-
-// A step whose line refers to a variable that it does not test itself.
-[[gnu::noinline]] int runGuarded(const ReplayStep& step, int ifState) {
-  if (!step.guard->keepsNumber()) return kRunsWhole;
-  switch (step.kind) {
-    case ReplayKind::Whole:
-      return kRunsWhole;
-    case ReplayKind::Add:
-      return arithmetic<ReplayKind::Add, false>(step, ifState);
-    case ReplayKind::Subtract:
-      return arithmetic<ReplayKind::Subtract, false>(step, ifState);
-    case ReplayKind::Multiply:
-      return arithmetic<ReplayKind::Multiply, false>(step, ifState);
-    case ReplayKind::Divide:
-      return arithmetic<ReplayKind::Divide, false>(step, ifState);
-    case ReplayKind::SetNumber:
-      return setNumber(step, ifState);
-    case ReplayKind::Copy:
-      return copy(step, ifState);
-    case ReplayKind::If:
-      return ifStep(step, ifState);
-    case ReplayKind::Elseif:
-      return elseifStep(step, ifState);
-    case ReplayKind::Elseall:
-      return elseallStep(ifState);
-    case ReplayKind::Endif:
-      return endifStep(ifState);
+inline bool elseifStep(const ReplayStep& step, int& ifState) {
+  if (!operandsKept(step)) return false;
+  if (ifState == kIfNone) return false;  // the message for a missing if/
+  if (ifState == kIfTaking) {
+    ifState = kIfDone;
+  } else if (ifState == kIfSearching) {
+    ifState = holds(step) ? kIfTaking : kIfSearching;
   }
-  __builtin_unreachable();
+  return true;
 }
 
-// Runs [step] after [ifState]: the IfState after it, or kRunsWhole.
-[[gnu::always_inline]] inline int run(const ReplayStep& step, int ifState) {
-  switch (step.action) {
-    case StepAction::Whole:
-      return kRunsWhole;
-    case StepAction::Guarded:
-      return runGuarded(step, ifState);
-    case StepAction::AddConstant:
-      return arithmetic<ReplayKind::Add, true>(step, ifState);
-    case StepAction::AddVariable:
-      return arithmetic<ReplayKind::Add, false>(step, ifState);
-    case StepAction::SubtractConstant:
-      return arithmetic<ReplayKind::Subtract, true>(step, ifState);
-    case StepAction::SubtractVariable:
-      return arithmetic<ReplayKind::Subtract, false>(step, ifState);
-    case StepAction::MultiplyConstant:
-      return arithmetic<ReplayKind::Multiply, true>(step, ifState);
-    case StepAction::MultiplyVariable:
-      return arithmetic<ReplayKind::Multiply, false>(step, ifState);
-    case StepAction::Divide:
-      return arithmetic<ReplayKind::Divide, false>(step, ifState);
-    case StepAction::SetNumber:
-      return setNumber(step, ifState);
-    case StepAction::Copy:
-      return copy(step, ifState);
-    case StepAction::If:
-      return ifStep(step, ifState);
-    case StepAction::Elseif:
-      return elseifStep(step, ifState);
-    case StepAction::Elseall:
-      return elseallStep(ifState);
-    case StepAction::Endif:
-      return endifStep(ifState);
-  }
-  __builtin_unreachable();
+inline bool elseallStep(int& ifState) {
+  if (ifState == kIfNone) return false;  // the message for a missing if/
+  if (ifState != kIfDone) ifState = ifState == kIfTaking ? kIfDone : kIfTaking;
+  return true;
 }
 
-// The action of [step], its kind, guard and operand made.
+inline bool endifStep(int& ifState) {
+  if (ifState == kIfNone) return false;
+  ifState = kIfNone;
+  return true;
+}
+
+// The loop variable holds the counter's value in plain number text.
+constexpr NumberForm kCounterForm = NumberForm::PlainNumberText;
+
+// The action of [step] after its guard, its kind, operand and comparison made.
 StepAction actionOf(const ReplayStep& step) {
-  if (step.guard != nullptr) return StepAction::Guarded;
   const bool constant = step.right.variable == nullptr;
   switch (step.kind) {
     case ReplayKind::Whole:
@@ -270,9 +232,13 @@ StepAction actionOf(const ReplayStep& step) {
       return StepAction::Divide;
     case ReplayKind::SetNumber:
       return StepAction::SetNumber;
+    case ReplayKind::SetText:
+      return StepAction::SetText;
     case ReplayKind::Copy:
       return StepAction::Copy;
     case ReplayKind::If:
+      if (step.comparison == Comparison::Above) return StepAction::IfAbove;
+      if (step.comparison == Comparison::Below) return StepAction::IfBelow;
       return StepAction::If;
     case ReplayKind::Elseif:
       return StepAction::Elseif;
@@ -282,31 +248,6 @@ StepAction actionOf(const ReplayStep& step) {
       return StepAction::Endif;
   }
   return StepAction::Whole;
-}
-
-// Runs the steps of [first, last) as far as they replay. The dispatch stands at eight places,
-// so that in a body of up to eight lines each place always meets the same step, whose kind the
-// processor then foresees.
-const ReplayStep* runPass(const ReplayStep* step, const ReplayStep* last, int& ifState) {
-  while (step != last) {
-#define WENDRO_REPLAY_STEP                 \
-  {                                        \
-    const int after = run(*step, ifState); \
-    if (after == kRunsWhole) break;        \
-    ifState = after;                       \
-    if (++step == last) break;             \
-  }
-    WENDRO_REPLAY_STEP
-    WENDRO_REPLAY_STEP
-    WENDRO_REPLAY_STEP
-    WENDRO_REPLAY_STEP
-    WENDRO_REPLAY_STEP
-    WENDRO_REPLAY_STEP
-    WENDRO_REPLAY_STEP
-    WENDRO_REPLAY_STEP
-#undef WENDRO_REPLAY_STEP
-  }
-  return step;
 }
 
 }  // namespace
@@ -334,6 +275,7 @@ ReplayStep replayStepOf(const PreparedLine& line, RunState& state) {
     step.target = &state.Variables[operation.slot];
     step.right = replayOperand(operation.operand, state);
     step.constant = operation.operand.integer;
+    step.text = &operation.operand.text;
     step.form = operation.form;
     if (step.kind == ReplayKind::If) takeCondition(statement->condition, state, step);
   } else if (reading.markers == kMarkEndif) {
@@ -346,47 +288,112 @@ ReplayStep replayStepOf(const PreparedLine& line, RunState& state) {
     takeCondition(statement->condition, state, step);
   }
   if (!testsFirst(step, guard)) step.guard = guard;
-  step.action = actionOf(step);
+  step.guarded = actionOf(step);
+  step.action = step.guard != nullptr ? StepAction::Guarded : step.guarded;
   return step;
 }
 
-const ReplayStep* replaySteps(const ReplayStep* first, const ReplayStep* last, RunState& s) {
-  int ifState = s.IfState;
-  for (; first != last; ++first) {
-    const int after = run(*first, ifState);
-    if (after == kRunsWhole) break;
-    ifState = after;
+// The steps are threaded: each action ends in the jump to the next step's action, so that the
+// processor foresees each jump from the one step before it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+
+const ReplayStep* replayPasses(ReplayLoop& loop, const ReplayStep* from, RunState& s) {
+  // In the order of StepAction.
+  static const void* const kActions[] = {&&whole,
+                                         &&guarded,
+                                         &&addConstant,
+                                         &&addVariable,
+                                         &&subtractConstant,
+                                         &&subtractVariable,
+                                         &&multiplyConstant,
+                                         &&multiplyVariable,
+                                         &&divide,
+                                         &&setNumber,
+                                         &&setText,
+                                         &&copy,
+                                         &&ifAny,
+                                         &&ifAbove,
+                                         &&ifBelow,
+                                         &&elseif,
+                                         &&elseall,
+                                         &&endif,
+                                         &&passEnd};
+  static_assert(std::size(kActions) == static_cast<size_t>(StepAction::PassEnd) + 1);
+#define WENDRO_DO(action) goto* kActions[static_cast<int>(action)]
+#define WENDRO_STEP(label, work) \
+  label : {                      \
+    if (!(work)) goto whole;     \
+    ++step;                      \
+    WENDRO_DO(step->action);     \
   }
+
+  const ReplayStep* const first = loop.first;
+  const ReplayStep* const last = loop.last;
+  const long count = last - first;
+  int ifState = s.IfState;
+  int value = s.LoopCounter;
+  long ran = 0;  // the steps replayed and not yet counted
+  if (from == first) loop.variable->setNumber(static_cast<std::int16_t>(value), kCounterForm);
+  const ReplayStep* step = from;
+  WENDRO_DO(step->action);
+
+whole:
+  // The line runs the whole way, over the run state as the steps before it left it.
+  ran += step - from;
   s.IfState = static_cast<std::int16_t>(ifState);
-  return first;
+  s.LoopCounter = static_cast<std::int16_t>(value);
+  *loop.statements += static_cast<std::uint64_t>(ran);
+  ran = 0;
+  if (!loop.runWhole(*loop.engine, static_cast<int>(step - first) + 1)) return step;
+  ifState = s.IfState;
+  from = ++step;
+  WENDRO_DO(step->action);
+
+guarded:
+  if (!step->guard->keepsNumber()) goto whole;
+  WENDRO_DO(step->guarded);
+
+  WENDRO_STEP(addConstant, (arithmetic<ReplayKind::Add, true>(*step, ifState)))
+  WENDRO_STEP(addVariable, (arithmetic<ReplayKind::Add, false>(*step, ifState)))
+  WENDRO_STEP(subtractConstant, (arithmetic<ReplayKind::Subtract, true>(*step, ifState)))
+  WENDRO_STEP(subtractVariable, (arithmetic<ReplayKind::Subtract, false>(*step, ifState)))
+  WENDRO_STEP(multiplyConstant, (arithmetic<ReplayKind::Multiply, true>(*step, ifState)))
+  WENDRO_STEP(multiplyVariable, (arithmetic<ReplayKind::Multiply, false>(*step, ifState)))
+  WENDRO_STEP(divide, (arithmetic<ReplayKind::Divide, false>(*step, ifState)))
+  WENDRO_STEP(setNumber, setNumber(*step, ifState))
+  WENDRO_STEP(setText, setText(*step, ifState))
+  WENDRO_STEP(copy, copy(*step, ifState))
+  WENDRO_STEP(ifAny, ifStep(*step, ifState))
+  WENDRO_STEP(ifAbove, ifAgainstConstant<u'>'>(*step, ifState))
+  WENDRO_STEP(ifBelow, ifAgainstConstant<u'<'>(*step, ifState))
+  WENDRO_STEP(elseif, elseifStep(*step, ifState))
+  WENDRO_STEP(elseall, elseallStep(ifState))
+  WENDRO_STEP(endif, endifStep(ifState))
+
+passEnd : {
+  ran += from == first ? count : last - from;
+  const int next = value + loop.step;
+  if (next < -32768 || next > 32767) {
+    loop.overflows = true;
+    goto done;
+  }
+  value = next;
+  if (loop.step > 0 ? value > loop.end : value < loop.end) goto done;
+  loop.variable->setNumber(static_cast<std::int16_t>(value), kCounterForm);
+  from = step = first;
+  WENDRO_DO(step->action);
 }
 
-ReplayedPasses replayPasses(const ReplayStep* first, const ReplayStep* last, ReplayCounter& counter,
-                            RunState& s) {
-  ReplayedPasses done;
-  int ifState = s.IfState;
-  const long count = last - first;
-  int value = counter.value;
-  for (;;) {
-    counter.variable->setNumber(static_cast<std::int16_t>(value), NumberForm::PlainNumberText);
-    const ReplayStep* step = runPass(first, last, ifState);
-    if (step != last) {
-      done.stopped = step;
-      done.statements += step - first;
-      break;
-    }
-    done.statements += count;
-    const int next = value + counter.step;
-    if (next < -32768 || next > 32767) {
-      counter.overflows = true;
-      break;
-    }
-    value = next;
-    if (counter.step > 0 ? value > counter.end : value < counter.end) break;
-  }
-  counter.value = value;
+done:
   s.IfState = static_cast<std::int16_t>(ifState);
-  return done;
+  s.LoopCounter = static_cast<std::int16_t>(value);
+  *loop.statements += static_cast<std::uint64_t>(ran);
+  return nullptr;
+#undef WENDRO_STEP
+#undef WENDRO_DO
 }
+
+#pragma GCC diagnostic pop
 
 }  // namespace wendro

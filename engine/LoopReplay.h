@@ -9,6 +9,8 @@
 
 namespace wendro {
 
+class Engine;
+
 // An operand of a step: a constant, or a variable that must keep a number.
 struct ReplayOperand {
   const Variable* variable = nullptr;  // the variable, or none for the constant below
@@ -30,10 +32,11 @@ enum class Comparison : std::uint8_t {
   Constant,       // "=" between two constants: constantsEqual
 };
 
-// What the replay does for a step: its kind, made particular to its operand and its guard.
+// What the replay does for a step: its kind, made particular to its operand, its comparison
+// and its guard.
 enum class StepAction : std::uint8_t {
   Whole,
-  Guarded,  // the guard is tested, then the kind is done
+  Guarded,  // the guard is tested, then the step's action after its guard is done
   AddConstant,
   AddVariable,
   SubtractConstant,
@@ -42,16 +45,21 @@ enum class StepAction : std::uint8_t {
   MultiplyVariable,
   Divide,
   SetNumber,
+  SetText,
   Copy,
   If,
+  IfAbove,  // if/ with the comparison Above
+  IfBelow,  // if/ with the comparison Below
   Elseif,
   Elseall,
   Endif,
+  PassEnd,  // the end of the body, after its last step
 };
 
 // One statement of the body, as its replay runs it.
 struct ReplayStep {
   StepAction action = StepAction::Whole;
+  StepAction guarded = StepAction::Whole;  // the action after the guard
   ReplayKind kind = ReplayKind::Whole;
   Comparison comparison = Comparison::Numbers;
   // The variable that the line refers to, which must keep a number for the line to read as
@@ -62,6 +70,7 @@ struct ReplayStep {
   char16_t op = u'=';           // a condition's operator
   bool constantsEqual = false;  // "=" between two constants
   std::int16_t constant = 0;    // the number SetNumber stores
+  const Text* text = nullptr;   // the text SetText stores
   ReplayOperand left;
   ReplayOperand right;  // the operand of arithmetic and Copy
 };
@@ -70,31 +79,39 @@ struct ReplayStep {
 // it over the variables of [state]; Whole where there is none.
 ReplayStep replayStepOf(const PreparedLine& line, RunState& state);
 
-// The counter of a running go/ loop, as its passes replay.
-struct ReplayCounter {
-  int value = 0;  // the pass's value
+// Runs body line [slot] of [engine]'s loop the whole way, for a step that does not replay;
+// gives whether the steps after it may replay.
+using WholeLineRun = bool (*)(Engine& engine, int slot);
+
+// A running go/ loop, as its passes replay: its steps, its counter, whose value is LoopCounter,
+// and what runs a line the whole way.
+struct ReplayLoop {
+  // The steps of the body, [first, last); the one at [last] is kPassEnd.
+  const ReplayStep* first = nullptr;
+  const ReplayStep* last = nullptr;
   int end = 0;
   int step = 0;
   Variable* variable = nullptr;  // the loop variable
-  bool overflows = false;        // the value after the last pass leaves 16 bits
+  WholeLineRun runWhole = nullptr;
+  Engine* engine = nullptr;
+  std::uint64_t* statements = nullptr;  // the count of statements executed
+  bool overflows = false;               // the value after the last pass leaves 16 bits
 };
 
-// How far replayPasses went: the step at which a pass stopped, or none when the counter is
-// done; the statements that ran as steps.
-struct ReplayedPasses {
-  const ReplayStep* stopped = nullptr;
-  long statements = 0;
-};
+// The step after the last one of a body.
+inline constexpr ReplayStep kPassEnd = [] {
+  ReplayStep step;
+  step.action = StepAction::PassEnd;
+  return step;
+}();
 
-// Runs passes of the body [first, last) as steps, each storing [counter]'s value in the loop
-// variable first, while every step replays: up to the step that must run the whole way, in the
-// pass of counter.value, or to the end of the counter.
-ReplayedPasses replayPasses(const ReplayStep* first, const ReplayStep* last, ReplayCounter& counter,
-                            RunState& s);
-
-// Runs the steps from [first] on, as the whole lines would, up to [last] or to the first step
-// that must run the whole way (a value that is not a kept number, a failure, a message to
-// show), which it leaves unchanged; gives that step, or [last].
-const ReplayStep* replaySteps(const ReplayStep* first, const ReplayStep* last, RunState& s);
+// Runs the steps of [loop] from [from] on, pass after pass; a pass from the first step stores
+// the counter's value in the loop variable first (one that [from] resumes has stored it).
+// Where a step does not replay, runWhole runs its line the whole way, and the replay goes on
+// after it as long as that says it may. Gives the step whose line ran the whole way last,
+// after which the steps may not replay, or none when the counter is done. IfState, LoopCounter
+// and the count of statements are brought up to date before a line runs the whole way and at
+// the end.
+const ReplayStep* replayPasses(ReplayLoop& loop, const ReplayStep* from, RunState& s);
 
 }  // namespace wendro

@@ -540,6 +540,11 @@ MacroPassResult replaceMacrosOneByOne(Text& text, const std::vector<Text>& lines
 
 MacroPassResult replaceAllMacros(Text& text, const std::vector<Text>& lines, long& substitutions,
                                  long maximumSubstitutions, size_t maximumLength) {
+  // Without a declaration there is nothing to replace, nor a table of names to make.
+  if (std::none_of(lines.begin(), lines.end(),
+                   [](const Text& line) { return line.find(u"##") != npos; })) {
+    return MacroPassResult{};
+  }
   Text replaced;
   long counted = substitutions;
   if (const std::optional<MacroPassResult> result =

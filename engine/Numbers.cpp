@@ -68,6 +68,22 @@ double strictNumber(TextView text) {
   size_t i = 0;
   const size_t n = text.size();
   while (i < n && isBlank(text[i])) ++i;
+  // Fast path: a whole number of up to 15 digits, as almost every parameter is, which a double
+  // holds exactly, as the general reading gives it.
+  {
+    size_t j = i;
+    const bool negative = j < n && text[j] == u'-';
+    if (j < n && (text[j] == u'+' || text[j] == u'-')) ++j;
+    const size_t first = j;
+    long value = 0;
+    while (j < n && isDigit(text[j]) && j - first < 15) value = value * 10 + (text[j++] - u'0');
+    size_t end = j;
+    while (end < n && isBlank(text[end])) ++end;
+    if (j > first && end == n && (j == n || isBlank(text[j]))) {
+      const double number = static_cast<double>(value);
+      return negative ? -number : number;
+    }
+  }
   std::string collected;
   if (i < n && (text[i] == u'+' || text[i] == u'-')) {
     collected.push_back(static_cast<char>(text[i]));

@@ -51,6 +51,7 @@ enum class ReplayKind : std::uint8_t {
   Multiply,
   Divide,
   SetNumber,  // v=n, a constant written as a 16-bit number is written
+  SetText,    // v=t, any other constant
   Copy,       // v=$w, w keeping a number
   If,         // if/ over kept numbers and constants
   Elseif,     // /elseif likewise

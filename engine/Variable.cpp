@@ -23,7 +23,7 @@ ValueShape shapeOf(TextView text) {
 
 void Variable::assign(TextView text) {
   // A loop assigns the same text pass after pass; it and its reading stay.
-  if (m_written && !m_numberKept && TextView(m_text) == text) return;
+  if (holdsText(text)) return;
   m_text.assign(text);
   m_written = true;
   m_numberKept = false;

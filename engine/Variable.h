@@ -41,6 +41,18 @@ class Variable {
   size_t size() const { return text().size(); }
 
   void assign(TextView text);
+  // True when the variable holds [text] as assigned, so that assigning it changes nothing.
+  bool holdsText(TextView text) const {
+    return m_written && !m_numberKept && TextView(m_text) == text;
+  }
+  // Assigns [text] where the variable has the room for it, which it keeps from the longest
+  // text it has held; false, changing nothing, where it has not: only an assignment that needs
+  // more room can fail.
+  bool assignInPlace(TextView text) {
+    if (text.size() > m_text.capacity()) return false;
+    assign(text);
+    return true;
+  }
   Variable& operator=(TextView text) {
     assign(text);
     return *this;

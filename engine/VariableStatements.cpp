@@ -139,6 +139,7 @@ bool prepareAssignment(const Engine& engine, PreparedLine& line) {
     operation.replay = ReplayKind::Copy;
     return true;
   }
+  operation.replay = ReplayKind::SetText;
   for (const NumberForm form : {NumberForm::NumberText, NumberForm::PlainNumberText}) {
     if (writtenAs(value, form)) {
       operation.keepsNumber = true;

@@ -20,6 +20,11 @@ struct GuiStart {
   std::string programName{};
   // Where waits take their clicks when no one can click the windows; null: from the windows.
   ClickSource* clicks = nullptr;
+  // The program has menus (the editor), which screen readers must find whatever the desktop
+  // says: the accessibility bus is started and the windows take part in it. The windows of
+  // other programs take part when the desktop says that assistive programs are wanted. Its
+  // windows show the toolkit's own texts from the start, which others show in boxes only.
+  bool menus = false;
 };
 
 class GuiParts {

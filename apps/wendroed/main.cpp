@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
   // reaches the user's bound on file sizes: the write fails and is told.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
-  const HostOptions options = HostOptions::fromEnvironment();
+  HostOptions options = HostOptions::fromEnvironment();
+  options.menus = true;
   std::string problem;
   // The editor's own windows need the toolkit from the start: its windowed and sound parts
   // are linked in and opened at once.

@@ -22,6 +22,8 @@ struct HostOptions {
   std::string stagePicture;
   // The process's own command line, which the stand-alone runtime hands on as %m.
   Text commandLine;
+  // The program has menus, which screen readers must always find (GuiStart::menus).
+  bool menus = false;
 
   bool dialogsOnTerminal() const { return headless || terminalDialogs; }
 

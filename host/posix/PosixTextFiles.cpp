@@ -153,7 +153,8 @@ void PosixFileSystem::writeText(const Text& path, const Text& text) {
   // Only the program store is written so: a scratch file, which is replaced whole and need
   // not be forced to disk.
   ReplacementFile file(native, 0644);
-  const int error = writeAll(file.fd(), bytes) ? file.commit() : errno;
+  const int error =
+      writeAll(file.fd(), bytes) ? file.commit(ReplacementFile::Replacing::Scratch) : errno;
   if (error != 0) throw Failure{failureFromErrno(error)};
 }
 

@@ -113,16 +113,32 @@ int ReplacementFile::linkHidden() {
   }
 }
 
-int ReplacementFile::commit() {
+int ReplacementFile::commit(Replacing replacing) {
   int error = 0;
   if (m_hidden.empty()) error = linkHidden();
   const int fd = m_fd;
   m_fd = -1;
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(m_hidden.c_str(), m_destination.c_str()) != 0) error = errno;
+  if (error == 0) error = replaceDestination(replacing);
   if (error == 0) m_hidden.clear();
   discard();
   return error;
+}
+
+int ReplacementFile::replaceDestination(Replacing replacing) {
+  const char* hidden = m_hidden.c_str();
+  const char* destination = m_destination.c_str();
+  struct stat old;
+  if (replacing == Replacing::Scratch && lstat(destination, &old) == 0 &&
+      (S_ISREG(old.st_mode) || S_ISLNK(old.st_mode)) &&
+      renameat2(AT_FDCWD, hidden, AT_FDCWD, destination, RENAME_EXCHANGE) == 0) {
+    // The hidden name holds the old file now.
+    if (unlink(hidden) == 0) return 0;
+    // A folder came in the old file's place meanwhile: the names go back, and the rename
+    // says why the folder cannot be replaced.
+    renameat2(AT_FDCWD, hidden, AT_FDCWD, destination, RENAME_EXCHANGE);
+  }
+  return rename(hidden, destination) == 0 ? 0 : errno;
 }
 
 void ReplacementFile::discard() {

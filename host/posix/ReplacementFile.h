@@ -27,10 +27,17 @@ class ReplacementFile {
 
   int fd() const { return m_fd; }
 
+  // How the file takes the destination's place. Durable: renamed over it, which makes ext4
+  // write the new file's data out at once (auto_da_alloc), so that a crash soon after finds
+  // the old file or the new one whole. Scratch, for a file that need not outlive a crash: the
+  // two names exchanged and the old file removed, which spares that write, costlier than the
+  // rest of a short run; a rename where there is nothing to exchange with.
+  enum class Replacing { Durable, Scratch };
+
   // Closes the file and puts it in the destination's place, replacing whatever name stands
   // there (a link is replaced, never followed). 0, or the errno of the failure, after which
   // the destination is as it was.
-  int commit();
+  int commit(Replacing replacing = Replacing::Durable);
 
   // The prefix of the hidden names, followed by the process's number and a dash.
   static constexpr const char* kHiddenPrefix = ".wendro-copy-";
@@ -39,6 +46,9 @@ class ReplacementFile {
   bool makeHidden(mode_t mode);
   // Links the unnamed file at a new hidden name; 0 or the errno.
   int linkHidden();
+  // Puts the file at its hidden name in the destination's place as [replacing] says; 0 or the
+  // errno.
+  int replaceDestination(Replacing replacing);
   void discard();
 
   std::string m_destination;

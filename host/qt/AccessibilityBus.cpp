@@ -2,10 +2,27 @@
 #include "host/qt/AccessibilityBus.h"
 
 #include <dbus/dbus.h>
+#include <sys/stat.h>
 
+#include <QAccessible>
 #include <cstdlib>
+#include <string>
 
 namespace wendro {
+namespace {
+
+// True when the session bus library would find a session bus, rather than launch one: one is
+// named, or the user's runtime folder has its socket.
+bool sessionBusFound() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address && *address) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat socket;
+  return runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &socket) == 0 &&
+         S_ISSOCK(socket.st_mode);
+}
+
+}  // namespace
 
 void startAccessibilityBus() {
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
@@ -35,6 +52,22 @@ void startAccessibilityBus() {
   // which this platform does not say by default; a program run on it must be readable
   // without any setting of the user's.
   setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 0);
+}
+
+void joinAccessibilityWhenWanted() {
+  // With a session bus the toolkit asks it as the first window is shown.
+  if (sessionBusFound()) return;
+  const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const std::string before = named ? named : "";
+  // An address of no kind the library knows: the question fails at once. The programs that a
+  // run starts are given the environment as it was.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "none:", 1);
+  QAccessible::isActive();
+  if (named) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", before.c_str(), 1);
+  } else {
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
 }
 
 }  // namespace wendro

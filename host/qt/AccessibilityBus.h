@@ -8,4 +8,11 @@ namespace wendro {
 // application object is made, so this comes first; without a session bus it does nothing.
 void startAccessibilityBus();
 
+// For a program without menus, once the application object is made: the toolkit's
+// accessibility bridge is made now, which asks the session bus whether assistive programs are
+// wanted and joins the accessibility bus only when they are. Without a session bus the
+// toolkit would have one launched for the display (dbus-launch): for that one question it is
+// told that there is none.
+void joinAccessibilityWhenWanted();
+
 }  // namespace wendro

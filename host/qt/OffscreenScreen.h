@@ -14,6 +14,10 @@ class OffscreenScreen {
  public:
   OffscreenScreen();
 
+  // Once the application object has read the screen from its temporary file: the file is
+  // removed now, since a program ends without running its destructors.
+  void read() { m_configuration.remove(); }
+
  private:
   QTemporaryFile m_configuration;
 };

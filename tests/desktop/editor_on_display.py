@@ -572,21 +572,27 @@ CASES = {"run": case_run, "refuse": case_refuse, "menus": case_menus, "unsaved":
          "version": case_version, "wait": case_wait, "place": case_place}
 
 
-def main():
-    if len(sys.argv) not in (3, 4) or sys.argv[2] not in CASES:
-        print(__doc__)
+def run_case(cases, usage, prefix, prepare):
+    """Runs the case of [cases] that the command line names, with the program it names made
+    ready by prepare(program, folder), on a display of its own and in a scratch folder; a
+    fourth argument names a tool the case uses (the screen grabber)."""
+    if len(sys.argv) not in (3, 4) or sys.argv[2] not in cases:
+        print(usage)
         return 2
-    tmp = tempfile.mkdtemp(prefix="wendroed-")
+    tmp = tempfile.mkdtemp(prefix=prefix)
     display = Display()
     try:
-        editor = install(os.path.abspath(sys.argv[1]), tmp)
         tools = [os.path.abspath(sys.argv[3])] if len(sys.argv) == 4 else []
-        CASES[sys.argv[2]](display, editor, tmp, *tools)
+        cases[sys.argv[2]](display, prepare(os.path.abspath(sys.argv[1]), tmp), tmp, *tools)
     finally:
         display.close()
         shutil.rmtree(tmp, ignore_errors=True)
-    print(f"1 passed, 0 failed")
+    print("1 passed, 0 failed")
     return 0
+
+
+def main():
+    return run_case(CASES, __doc__, "wendroed-", install)
 
 
 if __name__ == "__main__":

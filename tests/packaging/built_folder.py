@@ -2,7 +2,8 @@
 """A built program's folder moved out of the build tree runs with the parts it
 carries; a part that cannot be loaded is said once, on standard error and in the
 event log, and the program ends (windows, status 1) or goes on silently (sound).
-The runner finds its parts beside itself in the same way.
+Files planted in the working folder under the names of the libraries the parts need
+are never loaded. The runner finds its parts beside itself in the same way.
 
 Usage: built_folder.py WENDRO
 """
@@ -50,6 +51,9 @@ CASES = [
      unknown_library(b"libSDL2_mixer-2.0.so.0", b"libSDL2_mixeq-2.0.so.0"), "sound", 0,
      "libSDL2_mixeq-2.0.so.0"),
 ]
+
+# Libraries that the windowed and the sound part need in turn.
+PLANTED_LIBRARIES = ["libQt6Widgets.so.6", "libQt6Gui.so.6", "libSDL2_mixer-2.0.so.0"]
 
 NOTICES = {"windows": "cannot load the windowed part", "sound": "cannot load the sound part"}
 
@@ -106,6 +110,23 @@ def main():
             problems.append(f"the moved folder did not run: {done} {whole}")
         if any(e.get("event") == "part" for e in whole):
             problems.append(f"the moved folder did not load its parts: {whole}")
+        # The parts look for libraries beside themselves and where the system keeps them,
+        # never in the folder the program is started in: files planted there under the names
+        # of the libraries they need change nothing (a built program enters its own folder,
+        # the runner stays in the one it was started in).
+        planted = os.path.join(tmp, "planted")
+        os.makedirs(os.path.join(planted, "win"))
+        for name in ("parts.prg", "music.mid", "ding.wav"):
+            shutil.copy(os.path.join(source if name == "parts.prg" else original, name), planted)
+        for name in PLANTED_LIBRARIES:
+            with open(os.path.join(planted, name), "wb") as f:
+                f.write(b"not a library")
+        os.remove(log)
+        done = run([wendro, "run", "--headless", "--events", log, "parts.prg"], planted,
+                   {"WENDRO_WINDIR": os.path.join(planted, "win")})
+        events = read_events(log)
+        if done.returncode != 0 or events != whole:
+            problems.append(f"libraries planted in the working folder were read: {done} {events}")
 
         for number, (name, part_file, change, part, status, problem) in enumerate(CASES):
             case = os.path.join(tmp, f"case{number}", "parts")
@@ -142,7 +163,7 @@ def main():
         if done.returncode != 1 or told != ["sound", "windows"]:
             problems.append(f"the runner without its parts: status {done.returncode}, "
                             f"parts told {told}: {done.stderr}")
-    return report(problems, 3 + len(CASES))
+    return report(problems, 4 + len(CASES))
 
 
 if __name__ == "__main__":

@@ -279,10 +279,11 @@ TEST(FastPaths, RandomProgramsRunAsTheirTextsDo) {
 }
 
 // Loops of many passes whose bodies are mostly statements that replay as steps (arithmetic,
-// assignments of numbers, conditions over a variable and a constant, the block markers), among
-// lines that make them run the whole way: values that are not numbers, results beyond 16
-// bits, a division by zero, a missing if/, boxes (a /bp answered Yes stops the run, and boxes
-// switch the status window), a go/ inside the body, statements of other kinds.
+// assignments of numbers and texts, conditions over a variable and a constant, the block
+// markers), among lines that make them run the whole way: values that are not numbers, results
+// beyond 16 bits, a division by zero, a missing if/, texts longer than a variable has room for,
+// boxes (a /bp answered Yes stops the run, and boxes switch the status window), a go/ inside
+// the body, statements of other kinds.
 class ReplayMaker {
  public:
   explicit ReplayMaker(unsigned seed) : m_random(seed) {}
@@ -311,6 +312,11 @@ class ReplayMaker {
   static constexpr const char16_t* kConstants[] = {u"1",  u"2",  u"-1",    u"0",  u"5",   u" 5",
                                                    u"7",  u"10", u"32767", u"-2", u"2.5", u"1.5",
                                                    u"-0", u"x",  u"3 ",    u"100"};
+  // Texts assigned pass after pass: short ones, the empty text, and ones longer than a variable
+  // has room for until it has held them.
+  static constexpr const char16_t* kTexts[] = {
+      u"x",   u"",   u"text", u"a text longer than the room of a short one",
+      u"x y", u"5x", u"msg",  u"another text, longer than any before it in the body"};
 
   template <size_t N>
   const char16_t* from(const char16_t* const (&texts)[N]) {
@@ -349,7 +355,7 @@ class ReplayMaker {
                                                   u"/elseif($c=5)$a",
                                                   u"inputbox(a,q,t)",
                                                   u"inputbox(b,q,t)"};
-    switch (pick(16)) {
+    switch (pick(18)) {
       case 0:
       case 1:
       case 2:
@@ -357,6 +363,9 @@ class ReplayMaker {
       case 3:
       case 4:
         return variable() + u"=" + value();
+      case 16:
+      case 17:
+        return variable() + u"=" + from(kTexts);
       case 5:
       case 6:
         return u"if/" + condition();

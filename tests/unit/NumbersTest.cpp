@@ -51,15 +51,51 @@ TEST(LenientInteger, RoundsHalvesToEvenAndKeepsSixteenBits) {
 }
 
 TEST(StrictNumber, ReadsOnlyAWholeDecimalNumber) {
+  // Whole numbers of up to 15 digits and longer ones, which are read another way, alike.
   const LenientCase good[] = {
-      {u"10", 10},  {u" 10 ", 10}, {u"-5", -5},   {u"+5", 5},    {u"2.5", 2.5},
-      {u".5", 0.5}, {u"5.", 5},    {u"1e2", 100}, {u"1D2", 100}, {u"1E-1", 0.1},
+      {u"10", 10},
+      {u" 10 ", 10},
+      {u"-5", -5},
+      {u"+5", 5},
+      {u"2.5", 2.5},
+      {u".5", 0.5},
+      {u"5.", 5},
+      {u"1e2", 100},
+      {u"1D2", 100},
+      {u"1E-1", 0.1},
+      {u"007", 7},
+      {u"  -32768  ", -32768},
+      {u"999999999999999", 999999999999999.0},
+      {u"1234567890123456", 1234567890123456.0},
+      {u"-12345678901234567890", -12345678901234567890.0},
+      {u"10.", 10},
+      {u"10e0", 10},
   };
   for (const LenientCase& c : good) {
     EXPECT_DOUBLE_EQ(strictNumber(c.text), c.value) << toUtf8(c.text);
   }
-  for (const char16_t* text : {u"", u" ", u"abc", u"1 2", u"1a", u"- 5", u"1.2.3", u"&H10", u"1e",
-                               u".", u"1\t", u"\t1", u"1,5"}) {
+  EXPECT_TRUE(std::signbit(strictNumber(u"-0"))) << "minus zero keeps its sign";
+  EXPECT_FALSE(std::signbit(strictNumber(u"+0")));
+  for (const char16_t* text : {u"",
+                               u" ",
+                               u"abc",
+                               u"1 2",
+                               u"1a",
+                               u"- 5",
+                               u"1.2.3",
+                               u"&H10",
+                               u"1e",
+                               u".",
+                               u"1\t",
+                               u"\t1",
+                               u"1,5",
+                               u"-",
+                               u"+",
+                               u"--1",
+                               u"1-",
+                               u"12 3",
+                               u"123456789012345x",
+                               u"1234567890123456 7"}) {
     try {
       strictNumber(text);
       ADD_FAILURE() << "no failure for " << toUtf8(text);

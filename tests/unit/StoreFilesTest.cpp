@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/ProgramStore.h"
@@ -115,8 +116,13 @@ TEST_F(StoreFiles, PlantedLinksAreNeverWrittenThrough) {
   EXPECT_EQ(m_folder.read("win/trnce.dat"), "program\r\n");
 }
 
-class Replacement : public ::testing::TestWithParam<ReplacementFile::Naming> {
+// Each way a file is made and each way it takes the destination's place.
+class Replacement : public ::testing::TestWithParam<
+                        std::tuple<ReplacementFile::Naming, ReplacementFile::Replacing>> {
  protected:
+  ReplacementFile::Naming naming() const { return std::get<0>(GetParam()); }
+  ReplacementFile::Replacing replacing() const { return std::get<1>(GetParam()); }
+
   ScratchFolder m_folder;
 };
 
@@ -127,13 +133,13 @@ TEST_P(Replacement, CommitsWholeOrLeavesNothing) {
   m_folder.write("named", "named");
   ASSERT_EQ(symlink("named", (m_folder / "link").c_str()), 0);
   for (const char* destination : {"old", "link", "new"}) {
-    ReplacementFile file(m_folder / destination, 0600, GetParam());
+    ReplacementFile file(m_folder / destination, 0600, naming());
     ASSERT_EQ(write(file.fd(), "replaced", 8), 8);
-    EXPECT_EQ(file.commit(), 0) << destination;
+    EXPECT_EQ(file.commit(replacing()), 0) << destination;
     EXPECT_EQ(m_folder.read(destination), "replaced") << destination;
   }
   {
-    ReplacementFile dropped(m_folder / "old", 0600, GetParam());
+    ReplacementFile dropped(m_folder / "old", 0600, naming());
     ASSERT_EQ(write(dropped.fd(), "lost", 4), 4);
   }
   EXPECT_EQ(m_folder.read("old"), "replaced");
@@ -142,9 +148,25 @@ TEST_P(Replacement, CommitsWholeOrLeavesNothing) {
   EXPECT_EQ(entriesOf(m_folder.path()), (std::vector<std::string>{"link", "named", "new", "old"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Namings, Replacement,
-                         ::testing::Values(ReplacementFile::Naming::Unnamed,
-                                           ReplacementFile::Naming::Hidden));
+// A folder in the destination's place is never replaced: the commit fails as a rename onto it
+// does, and the folder, what it holds and the folder around it stay as they were.
+TEST_P(Replacement, LeavesAFolderInItsPlace) {
+  std::filesystem::create_directory(m_folder / "store");
+  m_folder.write("store/inside", "inside");
+  ReplacementFile file(m_folder / "store", 0600, naming());
+  ASSERT_EQ(write(file.fd(), "replaced", 8), 8);
+  EXPECT_EQ(file.commit(replacing()), EISDIR);
+  EXPECT_TRUE(std::filesystem::is_directory(m_folder / "store"));
+  EXPECT_EQ(m_folder.read("store/inside"), "inside");
+  EXPECT_EQ(entriesOf(m_folder.path()), std::vector<std::string>{"store"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Replacement,
+    ::testing::Combine(::testing::Values(ReplacementFile::Naming::Unnamed,
+                                         ReplacementFile::Naming::Hidden),
+                       ::testing::Values(ReplacementFile::Replacing::Durable,
+                                         ReplacementFile::Replacing::Scratch)));
 
 // Where a file must have a name while it is written, the names that processes no longer
 // running left behind go before a new one is made; those of a running process stay.

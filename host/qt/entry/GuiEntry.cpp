@@ -1,5 +1,5 @@
-// The entry of the windowed part: the application object, Qt's Japanese translation, the
-// font substitutions, the output windows and the boxes on Qt.
+// The entry of the windowed part: the application object, Qt's Japanese translation (loaded
+// before the first box), the font substitutions, the output windows and the boxes on Qt.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -45,13 +45,14 @@ struct NoiseFilter {
   }
 };
 
-// A headless run's screen, chosen before the application object is made; a run on the
-// display finds the accessibility bus started, so that screen readers can read its windows.
+// A headless run's screen, chosen before the application object is made; a program with
+// menus on the display finds the accessibility bus started, so that screen readers can read
+// its windows.
 struct HeadlessScreen {
-  explicit HeadlessScreen(bool headless) {
-    if (headless) {
+  explicit HeadlessScreen(const GuiStart& start) {
+    if (start.headless) {
       offscreen.emplace();
-    } else {
+    } else if (start.menus) {
       startAccessibilityBus();
     }
   }
@@ -75,32 +76,49 @@ struct ApplicationArguments {
 class QtGui : public GuiParts {
  public:
   explicit QtGui(const GuiStart& start)
-      : m_screen(start.headless),
+      : m_screen(start),
         m_arguments(start.programName),
         m_application(m_arguments.count, m_arguments.values) {
-    // Qt's own texts in Japanese, so that standard buttons read as the system's users know.
-    if (m_translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-      QCoreApplication::installTranslator(&m_translator);
-    }
+    if (m_screen.offscreen) m_screen.offscreen->read();
+    if (!start.headless && !start.menus) joinAccessibilityWhenWanted();
+    // The editor's own windows show the toolkit's texts from the start (the text area's menu).
+    if (start.menus) translate();
     registerFontSubstitutions();
     m_windows.setClickSource(start.clicks);
   }
 
   Windows& windows() override { return m_windows; }
-  Dialogs& dialogs() override { return m_dialogs; }
-  FileDialogs& fileDialogs() override { return m_fileDialogs; }
+  Dialogs& dialogs() override {
+    translate();
+    return m_dialogs;
+  }
+  FileDialogs& fileDialogs() override {
+    translate();
+    return m_fileDialogs;
+  }
   void paintPending() override { m_windows.paintPending(); }
   void sleepShowing(int milliseconds) override { m_windows.sleepShowing(milliseconds); }
   std::string stagePng() override { return m_windows.stagePng(); }
 
  private:
+  // Qt's own texts in Japanese, so that standard buttons read as the system's users know:
+  // loaded before the first box, which is the first to show them.
+  void translate() {
+    if (m_translated) return;
+    m_translated = true;
+    if (m_translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(&m_translator);
+    }
+  }
+
   NoiseFilter m_filter;
   PluginLibrariesLoaded m_pluginLibraries;
   HeadlessScreen m_screen;
   ApplicationArguments m_arguments;
   QApplication m_application;
   QTranslator m_translator;
+  bool m_translated = false;
   QtWindows m_windows;
   QtDialogs m_dialogs;
   QtFileDialogs m_fileDialogs;

@@ -1,0 +1,2 @@
+screen(1)
+msg(%x %y,screen)
