@@ -51,10 +51,13 @@ bool cutAlong(double& a1, double& b1, double& a2, double& b2, double low, double
 }
 
 // Steps through the pixels of the line from (major1, minor1) to (major2, minor2), 26.6
-// coordinates on its major and minor axes, and calls set(major, minor) for each pixel whose
-// major coordinate lies in [0, majorSize).
+// coordinates on its major and minor axes, and hands the run of its pixels that lies inside
+// [0, majorSize) x [0, minorSize) to set(start, stop, minor, slope): the pixels at major
+// coordinates start to stop - 1, the first at minor coordinate minor >> 16, each next one
+// slope further.
 template <typename Set>
-void stepAlong(int major1, int minor1, int major2, int minor2, int majorSize, Set&& set) {
+void stepAlong(int major1, int minor1, int major2, int minor2, int majorSize, int minorSize,
+               Set&& set) {
   if (major1 > major2) {
     std::swap(major1, major2);
     std::swap(minor1, minor2);
@@ -73,7 +76,34 @@ void stepAlong(int major1, int minor1, int major2, int minor2, int majorSize, Se
   const int from = std::max(first, 0);
   const int to = std::min(end, majorSize);
   minor += (from - first) * slope;
-  for (int major = from; major < to; ++major, minor += slope) set(major, minor >> 16);
+  // The minor coordinate runs one way, so the pixels inside the picture are one run: the ends
+  // beyond it are trimmed, and what is left is set without a test.
+  const auto outside = [minorSize](int at) {
+    return static_cast<unsigned>(at >> 16) >= static_cast<unsigned>(minorSize);
+  };
+  int start = from;
+  while (start < to && outside(minor)) {
+    ++start;
+    minor += slope;
+  }
+  int stop = to;
+  while (stop > start && outside(minor + (stop - 1 - start) * slope)) --stop;
+  if (start < stop) set(start, stop, minor, slope);
+}
+
+// Sets [count] pixels of a line that runs down, one a row from [row] on, the first at column
+// x >> 16 (16.16), each next one [slope] further. Kept apart from the line's set-up, so that
+// the loop has the registers to itself.
+[[gnu::noinline]] void setDownward(QRgb* row, qsizetype stride, int count, int x, int slope,
+                                   QRgb colour) {
+  for (; count > 0; --count, row += stride, x += slope) row[x >> 16] = colour;
+}
+
+// Sets [count] pixels of a line that runs across, one a column from [column] on, the first at
+// row y >> 16 (16.16), each next one [slope] further.
+[[gnu::noinline]] void setAcross(QRgb* column, qsizetype stride, int count, int y, int slope,
+                                 QRgb colour) {
+  for (; count > 0; --count, ++column, y += slope) column[(y >> 16) * stride] = colour;
 }
 
 }  // namespace
@@ -111,15 +141,14 @@ void drawPixelLine(QImage& picture, QPoint from, QPoint to, QRgb colour) {
   const int dy = std::abs(fy2 - fy1);
   if (dx == 0 && dy == 0) return;
 
-  // 3 and 4. The major axis, and the steps along it. The pixels are set through copies of
-  // what they need, which no store to a pixel can change.
+  // 3 and 4. The major axis, and the steps along it, a row or a column at a time.
   if (dx < dy) {
-    stepAlong(fy1, fx1, fy2, fx2, height, [=](int y, int x) {
-      if (inside(x, width)) pixels[y * stride + x] = colour;
+    stepAlong(fy1, fx1, fy2, fx2, height, width, [=](int start, int stop, int x, int slope) {
+      setDownward(pixels + start * stride, stride, stop - start, x, slope, colour);
     });
   } else {
-    stepAlong(fx1, fy1, fx2, fy2, width, [=](int x, int y) {
-      if (inside(y, height)) pixels[y * stride + x] = colour;
+    stepAlong(fx1, fy1, fx2, fy2, width, height, [=](int start, int stop, int y, int slope) {
+      setAcross(pixels + start, stride, stop - start, y, slope, colour);
     });
   }
 }
