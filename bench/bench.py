@@ -159,7 +159,12 @@ def main():
         for name in os.listdir(HERE):
             if name.endswith((".prg", ".yab", ".lua")):
                 shutil.copy(os.path.join(HERE, name), work)
-        env = dict(os.environ, WENDRO_WINDIR=os.path.join(work, "win"), WENDRO_STATS="1")
+        # The runs and the editor keep their store, settings and recovery copies in the work
+        # folder: the editor's figures come from unsaved edits, whose recovery copies would
+        # otherwise be offered to the user's next editor as lost work.
+        env = dict(os.environ, WENDRO_WINDIR=os.path.join(work, "win"), WENDRO_STATS="1",
+                   XDG_STATE_HOME=os.path.join(work, "state"),
+                   XDG_CONFIG_HOME=os.path.join(work, "config"))
         env.pop("WENDRO_EVENTS", None)
         headless = dict(env, QT_QPA_PLATFORM="offscreen")
         valgrind = shutil.which("valgrind") is not None

@@ -172,6 +172,8 @@ void EditorRecoveryTest::aKilledEditorsTextIsOfferedAndRestored() {
   env.insert(QString::fromLatin1(kChildFile), path);
   env.insert(QString::fromLatin1(kChildSettings), m_settings.path());
   env.insert(QStringLiteral("XDG_STATE_HOME"), m_state->path());
+  // The killed child cannot remove its temporary folders: they go with this test's own.
+  env.insert(QStringLiteral("TMPDIR"), m_state->path());
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
