@@ -29,6 +29,12 @@ inline QString settingsFile(const QString& folder) {
   return folder + QStringLiteral("/Wendro/Wendro.conf");
 }
 
+// Each test starts as a first start does: the settings in [folder], none written yet.
+inline void startWithNoSettingsIn(const QString& folder) {
+  keepSettingsIn(folder);
+  QFile::remove(settingsFile(folder));
+}
+
 class EditorFixture {
  public:
   // The editor's own folder is a fresh one, or [ownFolder] when one is given.

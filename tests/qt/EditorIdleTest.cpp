@@ -86,10 +86,7 @@ class EditorIdleTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    keepSettingsIn(m_settings.path());
-    QFile::remove(settingsFile(m_settings.path()));
-  }
+  void init() { startWithNoSettingsIn(m_settings.path()); }
 
   void leftAloneTheEditorDoesNothing() {
     // The editor over the real windows, so that its runs show a real stage.

@@ -55,10 +55,7 @@ class EditorRunTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    keepSettingsIn(m_settings.path());
-    QFile::remove(settingsFile(m_settings.path()));
-  }
+  void init() { startWithNoSettingsIn(m_settings.path()); }
 
   void menusAreThoseOfTheSystem();
   void runCaptionsAndEndMessage();

@@ -84,10 +84,7 @@ class EditorSteppingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    keepSettingsIn(m_settings.path());
-    QFile::remove(settingsFile(m_settings.path()));
-  }
+  void init() { startWithNoSettingsIn(m_settings.path()); }
 
   void gutterClickAndF9ToggleABreakpoint();
   void breakpointsMoveWithTheirLines();

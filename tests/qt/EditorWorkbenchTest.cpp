@@ -52,10 +52,7 @@ class EditorWorkbenchTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    keepSettingsIn(m_settings.path());
-    QFile::remove(settingsFile(m_settings.path()));
-  }
+  void init() { startWithNoSettingsIn(m_settings.path()); }
 
   void menuBarReadsInOrder();
   void colouringAsTheLinesRead_data();
